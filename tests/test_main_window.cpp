@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: MIT
+#include "window/main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct MessageBoxSeen
+{
+    QString title;
+    QString text;
+    bool modal = false;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    void openWindow();
+    template<typename T>
+    T *control(const char *name) const;
+    QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    void fill(const QString &kilometres, const QString &litres, const QString &cost);
+    QString expectedReport(const QString &kilometres, const QString &litres,
+                           const QString &cost) const;
+    // Closes the next modal box from inside its own event loop.
+    std::shared_ptr<MessageBoxSeen> closeNextMessageBox(int key = Qt::Key_Return);
+
+    std::unique_ptr<frmMainForm> m_window;
+    QFont m_defaultFont;
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void controlsAreCreatedInOrder();
+    void layoutGrowsToFitTheFont_data();
+    void layoutGrowsToFitTheFont();
+    void focusStartsOnGoAndTabCycles();
+    void backtabSelectsTheWholeText();
+    void enterInATextBoxPressesGo_data();
+    void enterInATextBoxPressesGo();
+    void escapeOrExitEndsTheProgram_data();
+    void escapeOrExitEndsTheProgram();
+    void missingEntryOnlyMovesTheFocus_data();
+    void missingEntryOnlyMovesTheFocus();
+    void failureKeepsTheReportAndTheFocus_data();
+    void failureKeepsTheReportAndTheFocus();
+    void screenReaderNamesTheBoxesAndReadsTheReport();
+    void windowCarriesTheIcon();
+};
+
+void TestMainWindow::initTestCase()
+{
+    m_defaultFont = QApplication::font();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+    QApplication::setFont(m_defaultFont);
+}
+
+void TestMainWindow::openWindow()
+{
+    m_window = std::make_unique<frmMainForm>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+template<typename T>
+T *TestMainWindow::control(const char *name) const
+{
+    T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void TestMainWindow::fill(const QString &kilometres, const QString &litres, const QString &cost)
+{
+    box("txtKilometres")->setText(kilometres);
+    box("txtLitres")->setText(litres);
+    box("txtCost")->setText(cost);
+}
+
+QString TestMainWindow::expectedReport(const QString &kilometres, const QString &litres,
+                                       const QString &cost) const
+{
+    const FiguresOutcome outcome = ComputeFuelFigures({ kilometres, litres, cost });
+    return FormatFiguresReport(std::get<FuelFigures>(outcome));
+}
+
+std::shared_ptr<MessageBoxSeen> TestMainWindow::closeNextMessageBox(int key)
+{
+    auto seen = std::make_shared<MessageBoxSeen>();
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, seen, key] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->modal = box->isModal();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    poll->start(10);
+    return seen;
+}
+
+// At 96 DPI, in a font the form was drawn for, every control sits where the
+// form puts it, to the pixel: 15 twips to the pixel.
+void TestMainWindow::controlsSitAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+
+    // In the order they are created.
+    QTest::newRow("cmdExit") << "cmdExit" << "QPushButton" << "Exit" << QRect(1500, 3060, 1215, 495);
+    QTest::newRow("txtCost") << "txtCost" << "QLineEdit" << "" << QRect(1140, 1080, 1515, 375);
+    QTest::newRow("txtLitres") << "txtLitres" << "QLineEdit" << "" << QRect(1140, 600, 1515, 375);
+    QTest::newRow("txtKilometres") << "txtKilometres" << "QLineEdit" << ""
+                                   << QRect(1140, 120, 1515, 375);
+    QTest::newRow("cmdGo") << "cmdGo" << "QPushButton" << "Go Figure" << QRect(120, 3060, 1215, 495);
+    QTest::newRow("lblOutput") << "lblOutput" << "QLabel" << "" << QRect(120, 1560, 2595, 1095);
+    QTest::newRow("Label3") << "Label3" << "QLabel" << "Cost:" << QRect(120, 1140, 915, 255);
+    QTest::newRow("Label2") << "Label2" << "QLabel" << "Litres:" << QRect(120, 660, 915, 255);
+    QTest::newRow("Label1") << "Label1" << "QLabel" << "Kilometres:" << QRect(120, 180, 915, 255);
+}
+
+void TestMainWindow::controlsSitAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+
+    if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() != 96.0)
+        QSKIP("the places in pixels hold at 96 DPI");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    openWindow();
+
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Mileage/Cost"));
+    QCOMPARE(m_window->size(), QSize(185, 243));
+
+    QWidget *widget = control<QWidget>(name.toLatin1().constData());
+    QCOMPARE(widget->metaObject()->className(), kind.toLatin1());
+    QCOMPARE(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
+                                       twips.height() / 15));
+    QCOMPARE(widget->property("text").toString(), caption);
+}
+
+void TestMainWindow::controlsAreCreatedInOrder()
+{
+    openWindow();
+    QStringList created;
+    for (const QObject *child : m_window->children()) {
+        if (child->isWidgetType())
+            created << child->objectName();
+    }
+    QCOMPARE(created, QStringList({ "cmdExit", "txtCost", "txtLitres", "txtKilometres", "cmdGo",
+                                    "lblOutput", "Label3", "Label2", "Label1" }));
+}
+
+// Where the default font needs more room, the whole form grows by one factor:
+// five report lines fit the output box, a line each text box, each caption.
+void TestMainWindow::layoutGrowsToFitTheFont_data()
+{
+    QTest::addColumn<int>("pointSize");
+
+    QTest::newRow("the default font") << 0;
+    QTest::newRow("10 point") << 10;
+    QTest::newRow("11 point") << 11;
+    QTest::newRow("16 point") << 16;
+}
+
+void TestMainWindow::layoutGrowsToFitTheFont()
+{
+    QFETCH(int, pointSize);
+
+    if (pointSize > 0) {
+        QFont larger = QApplication::font();
+        larger.setPointSize(pointSize);
+        QApplication::setFont(larger);
+    }
+    openWindow();
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+
+    const QFontMetricsF metrics(m_window->font());
+    const QLabel *output = control<QLabel>("lblOutput");
+    QCOMPARE(output->text().count(u'\n'), 4);
+    QVERIFY2(5 * metrics.lineSpacing() <= output->contentsRect().height(),
+             qPrintable(QString("%1 px of lines in %2 px").arg(5 * metrics.lineSpacing())
+                                .arg(output->contentsRect().height())));
+    for (const QString &line : output->text().split(QStringLiteral("\r\n")))
+        QVERIFY(metrics.horizontalAdvance(line) <= output->contentsRect().width());
+
+    for (const char *name : { "Label1", "Label2", "Label3" }) {
+        const QLabel *caption = control<QLabel>(name);
+        QVERIFY(metrics.horizontalAdvance(caption->text()) <= caption->width());
+        QVERIFY(metrics.height() <= caption->height());
+    }
+    for (const char *name : { "txtKilometres", "txtLitres", "txtCost" })
+        QVERIFY(box(name)->sizeHint().height() <= box(name)->height());
+
+    // Uniform: the form keeps its proportions, to the rounding of a pixel.
+    const double factor = m_window->width() / (2775.0 / 15.0);
+    QVERIFY(factor >= 1.0);
+    QVERIFY(qAbs(m_window->height() - factor * 3645.0 / 15.0) <= 1.0);
+    const QRect go = control<QPushButton>("cmdGo")->geometry();
+    QVERIFY(qAbs(go.top() - factor * 3060.0 / 15.0) <= 1.0);
+    QVERIFY(qAbs(go.width() - factor * 1215.0 / 15.0) <= 1.0);
+}
+
+void TestMainWindow::focusStartsOnGoAndTabCycles()
+{
+    openWindow();
+    fill("100", "45.4", "62.1");
+    QCOMPARE(focused(), control<QWidget>("cmdGo"));
+
+    const QStringList cycle{ "txtKilometres", "txtLitres", "txtCost", "cmdExit", "cmdGo",
+                             "txtKilometres" };
+    for (const QString &name : cycle) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), name);
+        if (auto *textBox = qobject_cast<QLineEdit *>(focused()))
+            QCOMPARE(textBox->selectedText(), textBox->text());
+    }
+}
+
+void TestMainWindow::backtabSelectsTheWholeText()
+{
+    openWindow();
+    fill("100", "45.4", "62.1");
+    box("txtCost")->setFocus(Qt::MouseFocusReason);
+    box("txtCost")->deselect();
+
+    const QStringList cycle{ "txtLitres", "txtKilometres", "cmdGo", "cmdExit", "txtCost" };
+    for (const QString &name : cycle) {
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(focused()->objectName(), name);
+        if (auto *textBox = qobject_cast<QLineEdit *>(focused()))
+            QCOMPARE(textBox->selectedText(), textBox->text());
+    }
+}
+
+void TestMainWindow::enterInATextBoxPressesGo_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return in kilometres") << "txtKilometres" << int(Qt::Key_Return);
+    QTest::newRow("Return in litres") << "txtLitres" << int(Qt::Key_Return);
+    QTest::newRow("Return in cost") << "txtCost" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in cost") << "txtCost" << int(Qt::Key_Enter);
+}
+
+void TestMainWindow::enterInATextBoxPressesGo()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+
+    openWindow();
+    QLineEdit *target = this->box(box.toLatin1().constData());
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(focused(), target);
+    QTest::keyClicks(this->box("txtKilometres"), "100");
+    QTest::keyClicks(this->box("txtLitres"), "45.4");
+    QTest::keyClicks(this->box("txtCost"), "62.1");
+    QSignalSpy clicks(control<QPushButton>("cmdGo"), &QPushButton::clicked);
+
+    QTest::keyClick(target, Qt::Key(key));
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(control<QLabel>("lblOutput")->text(), expectedReport("100", "45.4", "62.1"));
+    QCOMPARE(focused(), this->box("txtKilometres"));
+    QCOMPARE(this->box("txtKilometres")->selectedText(), QStringLiteral("100"));
+}
+
+void TestMainWindow::escapeOrExitEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("clickExit");
+
+    QTest::newRow("Escape on Go Figure") << "cmdGo" << false;
+    QTest::newRow("Escape in a text box") << "txtLitres" << false;
+    QTest::newRow("Escape on Exit") << "cmdExit" << false;
+    QTest::newRow("click on Exit") << "cmdGo" << true;
+}
+
+void TestMainWindow::escapeOrExitEndsTheProgram()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, clickExit);
+
+    openWindow();
+    control<QWidget>(focus.toLatin1().constData())->setFocus();
+    QSignalSpy exitClicks(control<QPushButton>("cmdExit"), &QPushButton::clicked);
+
+    if (clickExit)
+        QTest::mouseClick(control<QPushButton>("cmdExit"), Qt::LeftButton);
+    else
+        QTest::keyClick(focused(), Qt::Key_Escape);
+
+    QCOMPARE(exitClicks.count(), 1);
+    QVERIFY(!m_window->isVisible());
+    // With no window left open, the application quits.
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                         [](const QWidget *window) { return window->isVisible(); }));
+}
+
+void TestMainWindow::missingEntryOnlyMovesTheFocus_data()
+{
+    QTest::addColumn<QString>("kilometres");
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<QString>("cost");
+
+    QTest::newRow("litres empty") << "100" << "" << "62.1";
+    QTest::newRow("kilometres empty") << "" << "45.4" << "62.1";
+    QTest::newRow("all empty") << "" << "" << "";
+}
+
+void TestMainWindow::missingEntryOnlyMovesTheFocus()
+{
+    QFETCH(QString, kilometres);
+    QFETCH(QString, litres);
+    QFETCH(QString, cost);
+
+    openWindow();
+    fill("200", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    const QString earlier = control<QLabel>("lblOutput")->text();
+    QVERIFY(!earlier.isEmpty());
+
+    fill(kilometres, litres, cost);
+    QTest::mouseClick(control<QPushButton>("cmdGo"), Qt::LeftButton);
+
+    QCOMPARE(control<QLabel>("lblOutput")->text(), earlier);
+    QCOMPARE(focused(), box("txtKilometres"));
+    QCOMPARE(box("txtKilometres")->selectedText(), kilometres);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::failureKeepsTheReportAndTheFocus_data()
+{
+    QTest::addColumn<QString>("kilometres");
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("entryToCheck");
+    QTest::addColumn<int>("closingKey");
+
+    QTest::newRow("litres zero") << "100" << "0" << "5" << "litres" << int(Qt::Key_Return);
+    QTest::newRow("litres of blanks") << "100" << "  " << "5" << "litres" << int(Qt::Key_Return);
+    QTest::newRow("distance zero") << "0" << "10" << "5" << "kilometres" << int(Qt::Key_Escape);
+    QTest::newRow("distance too large") << "1e400" << "10" << "5" << "kilometres"
+                                        << int(Qt::Key_Return);
+    QTest::newRow("cost too large") << "100" << "10" << "1e400" << "cost" << int(Qt::Key_Escape);
+}
+
+void TestMainWindow::failureKeepsTheReportAndTheFocus()
+{
+    QFETCH(QString, kilometres);
+    QFETCH(QString, litres);
+    QFETCH(QString, cost);
+    QFETCH(QString, entryToCheck);
+    QFETCH(int, closingKey);
+
+    openWindow();
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    const QString earlier = control<QLabel>("lblOutput")->text();
+    QCOMPARE(earlier, expectedReport("100", "45.4", "62.1"));
+
+    fill(kilometres, litres, cost);
+    box("txtCost")->setFocus();
+    const auto seen = closeNextMessageBox(closingKey);
+    QTest::keyClick(box("txtCost"), Qt::Key_Return);
+
+    QCOMPARE(seen->title, QStringLiteral("Mileage/Cost"));
+    QVERIFY(seen->modal);
+    QVERIFY2(seen->text.contains(entryToCheck), qPrintable(seen->text));
+    QVERIFY(seen->text.endsWith(u'.'));
+    QCOMPARE(control<QLabel>("lblOutput")->text(), earlier);
+    QTRY_COMPARE(focused(), box("txtCost"));
+    QVERIFY(m_window->isVisible());
+
+    // And the program goes on: the next good trip is worked out.
+    fill("100", "4.54", "6.21");
+    QTest::keyClick(box("txtCost"), Qt::Key_Return);
+    QCOMPARE(control<QLabel>("lblOutput")->text(), expectedReport("100", "4.54", "6.21"));
+}
+
+void TestMainWindow::screenReaderNamesTheBoxesAndReadsTheReport()
+{
+    openWindow();
+    const std::pair<const char *, const char *> captions[] = {
+        { "txtKilometres", "Kilometres:" }, { "txtLitres", "Litres:" }, { "txtCost", "Cost:" }
+    };
+    for (const auto &[name, caption] : captions) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box(name));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromLatin1(caption));
+    }
+
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    QAccessibleInterface *report =
+            QAccessible::queryAccessibleInterface(control<QLabel>("lblOutput"));
+    QVERIFY(report);
+    QCOMPARE(report->text(QAccessible::Name), expectedReport("100", "45.4", "62.1"));
+}
+
+void TestMainWindow::windowCarriesTheIcon()
+{
+    openWindow();
+    const QIcon icon = m_window->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    for (const int side : { 16, 32 }) {
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY(image.pixelColor(side / 2, side / 2).alpha() > 0);
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

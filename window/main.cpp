@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "window/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mileagecost.MileageCost"));
+
+    frmMainForm window;
+    window.show();
+    return app.exec();
+}

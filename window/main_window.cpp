@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+#include "window/main_window.h"
+
+#include "window/failure_message.h"
+#include "window/form_layout.h"
+
+#include <QFocusEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QIcon applicationIcon()
+{
+    // Sizes given, so each image is decoded only when it is first drawn.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/icon-32.xpm"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/icon-16.xpm"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/icon-32-mono.xpm"), QSize(32, 32));
+    return icon;
+}
+
+QLineEdit *createTextBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    // No length limit: Qt's default would cut a pasted entry at 32767.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QPushButton *createButton(const QString &caption, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    // Enter presses the focused button, as in a dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLabel *createCaption(const QString &caption, const QString &name, QLineEdit *box,
+                      QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A screen reader announces the box by its caption.
+    label->setBuddy(box);
+    return label;
+}
+
+void selectWholeText(QLineEdit *box)
+{
+    box->setSelection(0, int(box->text().size()));
+}
+
+// Focus that the user or the program moved there; not a return to the window
+// or from a popup, and not a click, which places the cursor itself.
+bool selectsOnFocusIn(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+}
+
+} // namespace
+
+frmMainForm::frmMainForm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMainForm"));
+    setWindowTitle(QStringLiteral("Mileage/Cost"));
+    setWindowIcon(applicationIcon());
+
+    createControls();
+    placeControls();
+    connectControls();
+    m_cmdGo->setFocus();
+}
+
+void frmMainForm::createControls()
+{
+    m_cmdExit = createButton(QStringLiteral("Exit"), QStringLiteral("cmdExit"), this);
+    m_txtCost = createTextBox(QStringLiteral("txtCost"), this);
+    m_txtLitres = createTextBox(QStringLiteral("txtLitres"), this);
+    m_txtKilometres = createTextBox(QStringLiteral("txtKilometres"), this);
+    m_cmdGo = createButton(QStringLiteral("Go Figure"), QStringLiteral("cmdGo"), this);
+    m_cmdGo->setDefault(true);
+
+    m_lblOutput = new QLabel(this);
+    m_lblOutput->setObjectName(QStringLiteral("lblOutput"));
+    m_lblOutput->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_lblOutput->setLineWidth(1);
+    m_lblOutput->setAutoFillBackground(true);
+    m_lblOutput->setBackgroundRole(QPalette::Base);
+    m_lblOutput->setForegroundRole(QPalette::Text);
+    m_lblOutput->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblOutput->setTextFormat(Qt::PlainText);
+    m_lblOutput->setAccessibleDescription(QStringLiteral("The figures of the trip"));
+
+    m_label3 = createCaption(QStringLiteral("Cost:"), QStringLiteral("Label3"), m_txtCost, this);
+    m_label2 = createCaption(QStringLiteral("Litres:"), QStringLiteral("Label2"), m_txtLitres, this);
+    m_label1 = createCaption(QStringLiteral("Kilometres:"), QStringLiteral("Label1"),
+                             m_txtKilometres, this);
+}
+
+void frmMainForm::placeControls()
+{
+    const QScreen *display = screen();
+    const TwipsScale scale = TwipsScale(display->logicalDotsPerInchX(),
+                                        display->logicalDotsPerInchY())
+                                     .fittedTo(font(), m_txtKilometres->sizeHint().height(),
+                                               m_lblOutput->frameWidth());
+
+    m_cmdExit->setGeometry(scale.rect(FormLayout::CmdExit));
+    m_txtCost->setGeometry(scale.rect(FormLayout::TxtCost));
+    m_txtLitres->setGeometry(scale.rect(FormLayout::TxtLitres));
+    m_txtKilometres->setGeometry(scale.rect(FormLayout::TxtKilometres));
+    m_cmdGo->setGeometry(scale.rect(FormLayout::CmdGo));
+    m_lblOutput->setGeometry(scale.rect(FormLayout::LblOutput));
+    m_label3->setGeometry(scale.rect(FormLayout::Label3));
+    m_label2->setGeometry(scale.rect(FormLayout::Label2));
+    m_label1->setGeometry(scale.rect(FormLayout::Label1));
+    // Nothing lays the controls out again, so the window keeps its size.
+    setFixedSize(scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
+}
+
+void frmMainForm::connectControls()
+{
+    connect(m_cmdGo, &QPushButton::clicked, this, &frmMainForm::cmdGo_Click);
+    connect(m_cmdExit, &QPushButton::clicked, this, &frmMainForm::cmdExit_Click);
+
+    for (QLineEdit *box : { m_txtKilometres, m_txtLitres, m_txtCost }) {
+        box->installEventFilter(this);
+        // Enter in a text box presses the default button.
+        connect(box, &QLineEdit::returnPressed, m_cmdGo, &QPushButton::click);
+    }
+    // Escape presses Exit.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, m_cmdExit, &QPushButton::click);
+
+    setTabOrder(m_cmdGo, m_txtKilometres);
+    setTabOrder(m_txtKilometres, m_txtLitres);
+    setTabOrder(m_txtLitres, m_txtCost);
+    setTabOrder(m_txtCost, m_cmdExit);
+}
+
+bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn
+        && selectsOnFocusIn(static_cast<QFocusEvent *>(event)->reason())) {
+        if (watched == m_txtKilometres)
+            txtKilometres_GotFocus();
+        else if (watched == m_txtLitres)
+            txtLitres_GotFocus();
+        else if (watched == m_txtCost)
+            txtCost_GotFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMainForm::cmdGo_Click()
+{
+    CalculateFigures();
+}
+
+void frmMainForm::cmdExit_Click()
+{
+    close();
+}
+
+void frmMainForm::txtKilometres_GotFocus()
+{
+    selectWholeText(m_txtKilometres);
+}
+
+void frmMainForm::txtLitres_GotFocus()
+{
+    selectWholeText(m_txtLitres);
+}
+
+void frmMainForm::txtCost_GotFocus()
+{
+    selectWholeText(m_txtCost);
+}
+
+void frmMainForm::CalculateFigures()
+{
+    const QList<QLineEdit *> textBoxes = findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly);
+    const bool entryMissing = std::any_of(textBoxes.cbegin(), textBoxes.cend(),
+                                          [](const QLineEdit *box) { return box->text().isEmpty(); });
+    if (!entryMissing) {
+        const TripEntries entries{ m_txtKilometres->text(), m_txtLitres->text(),
+                                   m_txtCost->text() };
+        const FiguresOutcome outcome = ComputeFuelFigures(entries, m_regional);
+        if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {
+            QMessageBox::warning(this, windowTitle(), failureMessage(*failure));
+            // The report stays, and the focus returns where it was, also
+            // where no window manager hands the activation back.
+            activateWindow();
+            return;
+        }
+        m_lblOutput->setText(FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional));
+    }
+
+    // Ready for the next trip: also when Enter was pressed in this very box,
+    // where the focus does not move and so no focus-in would select.
+    if (m_txtKilometres->hasFocus())
+        txtKilometres_GotFocus();
+    else
+        m_txtKilometres->setFocus(Qt::OtherFocusReason);
+}

@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.mileagecost.MileageCost"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MILEAGECOST_APP_ID));
 
     frmMainForm window;
     window.show();

@@ -1,49 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "window/main_window.h"
+#include "tests/window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <memory>
 
-namespace {
-
-struct MessageBoxSeen
-{
-    QString title;
-    QString text;
-    bool modal = false;
-};
-
-} // namespace
-
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, private WindowFixture
 {
     Q_OBJECT
 
 private:
-    void openWindow();
-    template<typename T>
-    T *control(const char *name) const;
-    QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
-    QWidget *focused() const { return QApplication::focusWidget(); }
-    void fill(const QString &kilometres, const QString &litres, const QString &cost);
-    QString expectedReport(const QString &kilometres, const QString &litres,
-                           const QString &cost) const;
-    // Closes the next modal box from inside its own event loop.
-    std::shared_ptr<MessageBoxSeen> closeNextMessageBox(int key = Qt::Key_Return);
+    void openWindow() { QVERIFY(WindowFixture::openWindow()); }
 
-    std::unique_ptr<frmMainForm> m_window;
     QFont m_defaultFont;
 
 private slots:
@@ -76,59 +52,8 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::cleanup()
 {
-    m_window.reset();
+    closeWindow();
     QApplication::setFont(m_defaultFont);
-}
-
-void TestMainWindow::openWindow()
-{
-    m_window = std::make_unique<frmMainForm>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-template<typename T>
-T *TestMainWindow::control(const char *name) const
-{
-    T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void TestMainWindow::fill(const QString &kilometres, const QString &litres, const QString &cost)
-{
-    box("txtKilometres")->setText(kilometres);
-    box("txtLitres")->setText(litres);
-    box("txtCost")->setText(cost);
-}
-
-QString TestMainWindow::expectedReport(const QString &kilometres, const QString &litres,
-                                       const QString &cost) const
-{
-    const FiguresOutcome outcome = ComputeFuelFigures({ kilometres, litres, cost });
-    return FormatFiguresReport(std::get<FuelFigures>(outcome));
-}
-
-std::shared_ptr<MessageBoxSeen> TestMainWindow::closeNextMessageBox(int key)
-{
-    auto seen = std::make_shared<MessageBoxSeen>();
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll, seen, key] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll->deleteLater();
-        poll->stop();
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->modal = box->isModal();
-        QTest::keyClick(box, Qt::Key(key));
-    });
-    poll->start(10);
-    return seen;
 }
 
 // At 96 DPI, in a font the form was drawn for, every control sits where the
@@ -165,8 +90,8 @@ void TestMainWindow::controlsSitAtTheirPlaces()
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
     openWindow();
 
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Mileage/Cost"));
-    QCOMPARE(m_window->size(), QSize(185, 243));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Mileage/Cost"));
+    QCOMPARE(window()->size(), QSize(185, 243));
 
     QWidget *widget = control<QWidget>(name.toLatin1().constData());
     QCOMPARE(widget->metaObject()->className(), kind.toLatin1());
@@ -179,7 +104,7 @@ void TestMainWindow::controlsAreCreatedInOrder()
 {
     openWindow();
     QStringList created;
-    for (const QObject *child : m_window->children()) {
+    for (const QObject *child : window()->children()) {
         if (child->isWidgetType())
             created << child->objectName();
     }
@@ -212,7 +137,7 @@ void TestMainWindow::layoutGrowsToFitTheFont()
     fill("100", "45.4", "62.1");
     control<QPushButton>("cmdGo")->click();
 
-    const QFontMetricsF metrics(m_window->font());
+    const QFontMetricsF metrics(window()->font());
     const QLabel *output = control<QLabel>("lblOutput");
     QCOMPARE(output->text().count(u'\n'), 4);
     QVERIFY2(5 * metrics.lineSpacing() <= output->contentsRect().height(),
@@ -230,9 +155,9 @@ void TestMainWindow::layoutGrowsToFitTheFont()
         QVERIFY(box(name)->sizeHint().height() <= box(name)->height());
 
     // Uniform: the form keeps its proportions, to the rounding of a pixel.
-    const double factor = m_window->width() / (2775.0 / 15.0);
+    const double factor = window()->width() / (2775.0 / 15.0);
     QVERIFY(factor >= 1.0);
-    QVERIFY(qAbs(m_window->height() - factor * 3645.0 / 15.0) <= 1.0);
+    QVERIFY(qAbs(window()->height() - factor * 3645.0 / 15.0) <= 1.0);
     const QRect go = control<QPushButton>("cmdGo")->geometry();
     QVERIFY(qAbs(go.top() - factor * 3060.0 / 15.0) <= 1.0);
     QVERIFY(qAbs(go.width() - factor * 1215.0 / 15.0) <= 1.0);
@@ -329,7 +254,7 @@ void TestMainWindow::escapeOrExitEndsTheProgram()
         QTest::keyClick(focused(), Qt::Key_Escape);
 
     QCOMPARE(exitClicks.count(), 1);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!window()->isVisible());
     // With no window left open, the application quits.
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -401,16 +326,17 @@ void TestMainWindow::failureKeepsTheReportAndTheFocus()
 
     fill(kilometres, litres, cost);
     box("txtCost")->setFocus();
-    const auto seen = closeNextMessageBox(closingKey);
+    const auto seen = closeMessageBoxes(this, closingKey);
     QTest::keyClick(box("txtCost"), Qt::Key_Return);
 
+    QCOMPARE(seen->count, 1);
     QCOMPARE(seen->title, QStringLiteral("Mileage/Cost"));
     QVERIFY(seen->modal);
     QVERIFY2(seen->text.contains(entryToCheck), qPrintable(seen->text));
     QVERIFY(seen->text.endsWith(u'.'));
     QCOMPARE(control<QLabel>("lblOutput")->text(), earlier);
     QTRY_COMPARE(focused(), box("txtCost"));
-    QVERIFY(m_window->isVisible());
+    QVERIFY(window()->isVisible());
 
     // And the program goes on: the next good trip is worked out.
     fill("100", "4.54", "6.21");
@@ -441,7 +367,7 @@ void TestMainWindow::screenReaderNamesTheBoxesAndReadsTheReport()
 void TestMainWindow::windowCarriesTheIcon()
 {
     openWindow();
-    const QIcon icon = m_window->windowIcon();
+    const QIcon icon = window()->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(32, 32)));

@@ -11,7 +11,7 @@ QString firstSetVariable(const QProcessEnvironment &environment,
                          std::initializer_list<const char *> names)
 {
     for (const char *name : names) {
-        const QString value = environment.value(QString::fromLatin1(name));
+        QString value = environment.value(QString::fromLatin1(name));
         if (!value.isEmpty())
             return value;
     }

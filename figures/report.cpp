@@ -9,8 +9,7 @@ namespace {
 
 void appendGeneralNumber(QString &out, double value, const RegionalSettings &regional)
 {
-    if (value == 0.0)
-        value = 0.0; // negative zero prints as 0
+    value += 0.0; // negative zero prints as 0; every other value stays as it is
 
     // to_chars ignores the C library's locale, so only the separator below is
     // regional. Six significant digits keep every report line inside its box.

@@ -72,7 +72,7 @@ void TestReport::writesTheReport()
     QFETCH(QString, expected);
 
     const RegionalSettings regional = regionalSettingsFromEnvironment(environmentOf(environment));
-    const QString decimal = regional.decimalSeparator();
+    const QString &decimal = regional.decimalSeparator();
     const TripEntries entries{ "100", "45" + decimal + "4", "62" + decimal + "1" };
     const FiguresOutcome outcome = ComputeFuelFigures(entries, regional);
     QVERIFY(std::holds_alternative<FuelFigures>(outcome));

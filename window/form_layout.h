@@ -42,7 +42,6 @@ public:
     int y(int twips) const;
     QRect rect(const TwipsRect &twips) const;
     QSize size(int widthTwips, int heightTwips) const;
-    double factor() const { return m_factor; }
 
     // The smallest factor, never below 1, at which text in this font fits:
     // five lines in the output box, one in a text box, each caption whole.

@@ -33,8 +33,8 @@ private slots:
     void layoutGrowsToFitTheFont();
     void focusStartsOnGoAndTabCycles();
     void backtabSelectsTheWholeText();
-    void enterInATextBoxPressesGo_data();
-    void enterInATextBoxPressesGo();
+    void enterPressesGo_data();
+    void enterPressesGo();
     void escapeOrExitEndsTheProgram_data();
     void escapeOrExitEndsTheProgram();
     void missingEntryOnlyMovesTheFocus_data();
@@ -195,7 +195,7 @@ void TestMainWindow::backtabSelectsTheWholeText()
     }
 }
 
-void TestMainWindow::enterInATextBoxPressesGo_data()
+void TestMainWindow::enterPressesGo_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
@@ -204,16 +204,17 @@ void TestMainWindow::enterInATextBoxPressesGo_data()
     QTest::newRow("Return in litres") << "txtLitres" << int(Qt::Key_Return);
     QTest::newRow("Return in cost") << "txtCost" << int(Qt::Key_Return);
     QTest::newRow("keypad Enter in cost") << "txtCost" << int(Qt::Key_Enter);
+    QTest::newRow("Return on Go Figure itself") << "cmdGo" << int(Qt::Key_Return);
 }
 
-void TestMainWindow::enterInATextBoxPressesGo()
+void TestMainWindow::enterPressesGo()
 {
     QFETCH(QString, box);
     QFETCH(int, key);
 
     openWindow();
-    QLineEdit *target = this->box(box.toLatin1().constData());
-    QTest::mouseClick(target, Qt::LeftButton);
+    QWidget *target = control<QWidget>(box.toLatin1().constData());
+    target->setFocus(Qt::MouseFocusReason);
     QCOMPARE(focused(), target);
     QTest::keyClicks(this->box("txtKilometres"), "100");
     QTest::keyClicks(this->box("txtLitres"), "45.4");
@@ -231,27 +232,29 @@ void TestMainWindow::enterInATextBoxPressesGo()
 void TestMainWindow::escapeOrExitEndsTheProgram_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("clickExit");
+    QTest::addColumn<int>("key");
 
-    QTest::newRow("Escape on Go Figure") << "cmdGo" << false;
-    QTest::newRow("Escape in a text box") << "txtLitres" << false;
-    QTest::newRow("Escape on Exit") << "cmdExit" << false;
-    QTest::newRow("click on Exit") << "cmdGo" << true;
+    QTest::newRow("Escape on Go Figure") << "cmdGo" << int(Qt::Key_Escape);
+    QTest::newRow("Escape in a text box") << "txtLitres" << int(Qt::Key_Escape);
+    QTest::newRow("Escape on Exit") << "cmdExit" << int(Qt::Key_Escape);
+    QTest::newRow("Enter on Exit") << "cmdExit" << int(Qt::Key_Return);
+    QTest::newRow("Space on Exit") << "cmdExit" << int(Qt::Key_Space);
+    QTest::newRow("click on Exit") << "cmdGo" << 0;
 }
 
 void TestMainWindow::escapeOrExitEndsTheProgram()
 {
     QFETCH(QString, focus);
-    QFETCH(bool, clickExit);
+    QFETCH(int, key);
 
     openWindow();
     control<QWidget>(focus.toLatin1().constData())->setFocus();
     QSignalSpy exitClicks(control<QPushButton>("cmdExit"), &QPushButton::clicked);
 
-    if (clickExit)
+    if (key == 0)
         QTest::mouseClick(control<QPushButton>("cmdExit"), Qt::LeftButton);
     else
-        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTest::keyClick(focused(), Qt::Key(key));
 
     QCOMPARE(exitClicks.count(), 1);
     QVERIFY(!window()->isVisible());

@@ -1,35 +1,62 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
-void appendGeneralNumber(QString &out, double value, const RegionalSettings &regional)
+// A number in the C locale's %g form with six significant digits, before the
+// regional decimal separator goes in.
+class GeneralDigits
 {
-    value += 0.0; // negative zero prints as 0; every other value stays as it is
-
-    // to_chars ignores the C library's locale, so only the separator below is
-    // regional. Six significant digits keep every report line inside its box.
-    char buffer[32];
-    const char *const end = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                          std::chars_format::general, 6).ptr;
-    for (const char *c = buffer; c != end; ++c) {
-        if (*c == '.')
-            out += regional.decimalSeparator();
-        else
-            out += QLatin1Char(*c);
+public:
+    explicit GeneralDigits(double value)
+    {
+        value += 0.0; // negative zero prints as 0; every other value stays as it is
+        // to_chars ignores the C library's locale, so only the separator is
+        // regional. Six significant digits keep every report line in its box.
+        m_end = std::to_chars(m_digits.begin(), m_digits.end(), value,
+                              std::chars_format::general, 6).ptr;
+        m_point = std::find(m_digits.cbegin(), m_end, '.');
     }
+
+    qsizetype length(const QString &separator) const
+    {
+        const qsizetype digits = m_end - m_digits.cbegin();
+        return m_point == m_end ? digits : digits - 1 + separator.size();
+    }
+
+    QChar *writeTo(QChar *out, const QString &separator) const
+    {
+        out = std::copy(m_digits.cbegin(), m_point, out);
+        if (m_point != m_end) {
+            out = std::copy(separator.cbegin(), separator.cend(), out);
+            out = std::copy(m_point + 1, m_end, out);
+        }
+        return out;
+    }
+
+private:
+    std::array<char, 32> m_digits;
+    const char *m_end = nullptr;
+    const char *m_point = nullptr;
+};
+
+QChar *writeLatin1(QChar *out, QLatin1StringView text)
+{
+    return std::copy(text.begin(), text.end(), out);
 }
 
 } // namespace
 
 QString FormatGeneralNumber(double value, const RegionalSettings &regional)
 {
-    QString text;
-    appendGeneralNumber(text, value, regional);
+    const GeneralDigits digits(value);
+    QString text(digits.length(regional.decimalSeparator()), Qt::Uninitialized);
+    digits.writeTo(text.data(), regional.decimalSeparator());
     return text;
 }
 
@@ -44,22 +71,39 @@ QString FormatCurrencyValue(double value, const RegionalSettings &regional)
 
 QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &regional)
 {
-    const QLatin1StringView lineBreak("\r\n");
-    QString report;
-    report.reserve(160);
-    report += QLatin1StringView("Miles: ");
-    appendGeneralNumber(report, figures.miles, regional);
-    report += lineBreak;
-    report += QLatin1StringView("Gallons: ");
-    appendGeneralNumber(report, figures.gallons, regional);
-    report += lineBreak;
-    report += QLatin1StringView("Miles/Gallon: ");
-    appendGeneralNumber(report, figures.milesPerGallon, regional);
-    report += lineBreak;
-    report += QLatin1StringView("Cents/Mile: ");
-    report += FormatCurrencyValue(figures.costPerMile, regional);
-    report += lineBreak;
-    report += QLatin1StringView("Litres/100 Km: ");
-    appendGeneralNumber(report, figures.litresPer100Km, regional);
+    static constexpr std::array<QLatin1StringView, 5> labels{
+        QLatin1StringView("Miles: "), QLatin1StringView("Gallons: "),
+        QLatin1StringView("Miles/Gallon: "), QLatin1StringView("Cents/Mile: "),
+        QLatin1StringView("Litres/100 Km: "),
+    };
+    constexpr QLatin1StringView lineBreak("\r\n");
+    const QString &separator = regional.decimalSeparator();
+
+    // Every piece is written first and its length known, so the report is
+    // one allocation and one pass of copying.
+    const std::array<GeneralDigits, 3> leading{ GeneralDigits(figures.miles),
+                                                GeneralDigits(figures.gallons),
+                                                GeneralDigits(figures.milesPerGallon) };
+    const QString costPerMile = FormatCurrencyValue(figures.costPerMile, regional);
+    const GeneralDigits litresPer100Km(figures.litresPer100Km);
+
+    qsizetype length = 4 * lineBreak.size() + costPerMile.size() + litresPer100Km.length(separator);
+    for (const QLatin1StringView label : labels)
+        length += label.size();
+    for (const GeneralDigits &digits : leading)
+        length += digits.length(separator);
+
+    QString report(length, Qt::Uninitialized);
+    QChar *out = report.data();
+    for (std::size_t line = 0; line < leading.size(); ++line) {
+        out = writeLatin1(out, labels[line]);
+        out = leading[line].writeTo(out, separator);
+        out = writeLatin1(out, lineBreak);
+    }
+    out = writeLatin1(out, labels[3]);
+    out = std::copy(costPerMile.cbegin(), costPerMile.cend(), out);
+    out = writeLatin1(out, lineBreak);
+    out = writeLatin1(out, labels[4]);
+    litresPer100Km.writeTo(out, separator);
     return report;
 }

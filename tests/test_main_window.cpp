@@ -31,8 +31,9 @@ private slots:
     void controlsAreCreatedInOrder();
     void layoutGrowsToFitTheFont_data();
     void layoutGrowsToFitTheFont();
-    void focusStartsOnGoAndTabCycles();
-    void backtabSelectsTheWholeText();
+    void focusStartsOnGo();
+    void tabCyclesAndSelects_data();
+    void tabCyclesAndSelects();
     void enterPressesGo_data();
     void enterPressesGo();
     void escapeOrExitEndsTheProgram_data();
@@ -163,33 +164,41 @@ void TestMainWindow::layoutGrowsToFitTheFont()
     QVERIFY(qAbs(go.width() - factor * 1215.0 / 15.0) <= 1.0);
 }
 
-void TestMainWindow::focusStartsOnGoAndTabCycles()
+void TestMainWindow::focusStartsOnGo()
 {
     openWindow();
-    fill("100", "45.4", "62.1");
     QCOMPARE(focused(), control<QWidget>("cmdGo"));
-
-    const QStringList cycle{ "txtKilometres", "txtLitres", "txtCost", "cmdExit", "cmdGo",
-                             "txtKilometres" };
-    for (const QString &name : cycle) {
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused()->objectName(), name);
-        if (auto *textBox = qobject_cast<QLineEdit *>(focused()))
-            QCOMPARE(textBox->selectedText(), textBox->text());
-    }
 }
 
-void TestMainWindow::backtabSelectsTheWholeText()
+void TestMainWindow::tabCyclesAndSelects_data()
 {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("cycle");
+
+    QTest::newRow("Tab from Go Figure")
+            << "cmdGo" << int(Qt::Key_Tab)
+            << QStringList{ "txtKilometres", "txtLitres", "txtCost", "cmdExit", "cmdGo",
+                            "txtKilometres" };
+    QTest::newRow("Backtab from cost")
+            << "txtCost" << int(Qt::Key_Backtab)
+            << QStringList{ "txtLitres", "txtKilometres", "cmdGo", "cmdExit", "txtCost" };
+}
+
+void TestMainWindow::tabCyclesAndSelects()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QStringList, cycle);
+
     openWindow();
     fill("100", "45.4", "62.1");
-    box("txtCost")->setFocus(Qt::MouseFocusReason);
-    box("txtCost")->deselect();
+    control<QWidget>(start.toLatin1().constData())->setFocus(Qt::MouseFocusReason);
 
-    const QStringList cycle{ "txtLitres", "txtKilometres", "cmdGo", "cmdExit", "txtCost" };
     for (const QString &name : cycle) {
-        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QTest::keyClick(focused(), Qt::Key(key));
         QCOMPARE(focused()->objectName(), name);
+        // The labels never take the focus; a box entered has its text selected.
         if (auto *textBox = qobject_cast<QLineEdit *>(focused()))
             QCOMPARE(textBox->selectedText(), textBox->text());
     }

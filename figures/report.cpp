@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -87,11 +88,16 @@ QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &
     const QString costPerMile = FormatCurrencyValue(figures.costPerMile, regional);
     const GeneralDigits litresPer100Km(figures.litresPer100Km);
 
-    qsizetype length = 4 * lineBreak.size() + costPerMile.size() + litresPer100Km.length(separator);
-    for (const QLatin1StringView label : labels)
-        length += label.size();
-    for (const GeneralDigits &digits : leading)
-        length += digits.length(separator);
+    const qsizetype labelsLength =
+            std::accumulate(labels.cbegin(), labels.cend(), qsizetype(0),
+                            [](qsizetype sum, QLatin1StringView label) { return sum + label.size(); });
+    const qsizetype leadingLength =
+            std::accumulate(leading.cbegin(), leading.cend(), qsizetype(0),
+                            [&separator](qsizetype sum, const GeneralDigits &digits) {
+                                return sum + digits.length(separator);
+                            });
+    const qsizetype length = labelsLength + leadingLength + costPerMile.size()
+            + litresPer100Km.length(separator) + 4 * lineBreak.size();
 
     QString report(length, Qt::Uninitialized);
     QChar *out = report.data();

@@ -4,11 +4,17 @@
 #include "window/failure_message.h"
 #include "window/form_layout.h"
 
+#include "resources/icon-16.xpm"
+#include "resources/icon-32-mono.xpm"
+#include "resources/icon-32.xpm"
+
 #include <QFocusEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -20,11 +26,13 @@ namespace {
 
 QIcon applicationIcon()
 {
-    // Sizes given, so each image is decoded only when it is first drawn.
+    // XPM images are C arrays, decoded here by Qt's own XPM reader. Loading
+    // them as files instead would have the image reader load every image
+    // format plugin at start-up just to find that reader.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/icon-32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/icon-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/icon-32-mono.xpm"), QSize(32, 32));
+    icon.addPixmap(QPixmap::fromImage(QImage(icon_32)));
+    icon.addPixmap(QPixmap::fromImage(QImage(icon_16)));
+    icon.addPixmap(QPixmap::fromImage(QImage(icon_32_mono)));
     return icon;
 }
 

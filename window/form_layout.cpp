@@ -20,20 +20,18 @@ constexpr int ReportLines = 5;
 } // namespace
 
 TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY, double factor)
-    : m_pixelsPerTwipX(dotsPerInchX / TwipsPerInch),
-      m_pixelsPerTwipY(dotsPerInchY / TwipsPerInch),
-      m_factor(factor)
+    : m_dotsPerInchX(dotsPerInchX), m_dotsPerInchY(dotsPerInchY), m_factor(factor)
 {
 }
 
 int TwipsScale::x(int twips) const
 {
-    return int(std::lround(twips * m_pixelsPerTwipX * m_factor));
+    return int(std::lround(twips * m_dotsPerInchX / TwipsPerInch * m_factor));
 }
 
 int TwipsScale::y(int twips) const
 {
-    return int(std::lround(twips * m_pixelsPerTwipY * m_factor));
+    return int(std::lround(twips * m_dotsPerInchY / TwipsPerInch * m_factor));
 }
 
 QRect TwipsScale::rect(const TwipsRect &twips) const
@@ -49,7 +47,7 @@ QSize TwipsScale::size(int widthTwips, int heightTwips) const
 TwipsScale TwipsScale::fittedTo(const QFont &font, int textBoxHeight, int outputFrameWidth) const
 {
     const QFontMetricsF metrics(font);
-    const TwipsScale unscaled(m_pixelsPerTwipX * TwipsPerInch, m_pixelsPerTwipY * TwipsPerInch);
+    const TwipsScale unscaled(m_dotsPerInchX, m_dotsPerInchY);
     const QRect output = unscaled.rect(FormLayout::LblOutput);
     const QRect caption = unscaled.rect(FormLayout::Label1);
     const QRect textBox = unscaled.rect(FormLayout::TxtKilometres);
@@ -71,5 +69,5 @@ TwipsScale TwipsScale::fittedTo(const QFont &font, int textBoxHeight, int output
             captionWidth / caption.width(),
             metrics.height() / caption.height(),
     });
-    return { m_pixelsPerTwipX * TwipsPerInch, m_pixelsPerTwipY * TwipsPerInch, factor };
+    return { m_dotsPerInchX, m_dotsPerInchY, factor };
 }

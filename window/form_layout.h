@@ -48,7 +48,7 @@ public:
     TwipsScale fittedTo(const QFont &font, int textBoxHeight, int outputFrameWidth) const;
 
 private:
-    double m_pixelsPerTwipX;
-    double m_pixelsPerTwipY;
+    double m_dotsPerInchX;
+    double m_dotsPerInchY;
     double m_factor;
 };

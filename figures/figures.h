@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QLocale>
+#include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <variant>
@@ -29,8 +31,13 @@ struct FuelFigures
 // A calculation that stopped because one step's result was not a finite number.
 struct FigureFailure
 {
-    enum class Step { Miles = 1, Gallons, MilesPerGallon, CostPerMile, LitresPer100Km };
+    Q_GADGET // names the steps and kinds in test output and messages to developers
+
+public:
+    enum class Step { Miles, Gallons, MilesPerGallon, CostPerMile, LitresPer100Km };
+    Q_ENUM(Step)
     enum class Kind { DivisionByZero, Invalid, Overflow };
+    Q_ENUM(Kind)
 
     Step step = Step::Miles;
     Kind kind = Kind::Invalid;
@@ -40,8 +47,9 @@ struct FigureFailure
 
 using FiguresOutcome = std::variant<FuelFigures, FigureFailure>;
 
-// The user's regional settings as two locales: one for plain numbers (and the
-// decimal separator the parser accepts), one for the whole currency format.
+// The user's regional settings as two locales: one for plain numbers (the
+// separators, signs and digits the parser accepts and the general form
+// writes), one for the whole currency format.
 class RegionalSettings
 {
 public:
@@ -50,13 +58,32 @@ public:
 
     const QLocale &numbers() const { return m_numbers; }
     const QLocale &currency() const { return m_currency; }
-    // Looked up once here: the parser needs it for every entry.
+
+    // Looked up once here: the parser needs them for every entry.
     const QString &decimalSeparator() const { return m_decimalSeparator; }
+    // The group separator and what users type for it (a plain space for a
+    // no-break one, ' for a typographic apostrophe); empty where the numeric
+    // locale writes no groups.
+    const QStringList &groupSeparators() const { return m_groupSeparators; }
+    // Digits in the group next to the decimal separator, and in every group
+    // before it: 3 and 3 mostly, 3 and 2 in the lakh form.
+    int primaryGroupSize() const { return m_primaryGroupSize; }
+    int secondaryGroupSize() const { return m_secondaryGroupSize; }
+    const QString &negativeSign() const { return m_negativeSign; }
+    const QString &positiveSign() const { return m_positiveSign; }
+    // Whether the numeric locale writes digits other than ASCII ones.
+    bool writesNativeDigits() const { return m_writesNativeDigits; }
 
 private:
     QLocale m_numbers;
     QLocale m_currency;
     QString m_decimalSeparator;
+    QStringList m_groupSeparators;
+    int m_primaryGroupSize = 0;
+    int m_secondaryGroupSize = 0;
+    QString m_negativeSign;
+    QString m_positiveSign;
+    bool m_writesNativeDigits = false;
 };
 
 // The regional settings that a process with this environment lives under:
@@ -64,30 +91,30 @@ private:
 // else LC_MONETARY, else LANG. Unset or empty variables are skipped.
 RegionalSettings regionalSettingsFromEnvironment(const QProcessEnvironment &environment);
 
-// The regional settings of the user running this program.
+// The regional settings of the user running this program. Reads the
+// environment and builds two locales, so callers read it once.
 RegionalSettings userRegionalSettings();
 
 // The value of the number that the text begins with, or 0 where it begins with
-// none ("100km" is 100, "abc" is 0). Leading blanks are skipped; a sign, digits
-// with one decimal separator (the regional one or '.') and an exponent may
-// follow. Out of range values become infinity or 0. Never throws; linear time.
-double ConvertNumberText(QStringView text,
-                         const RegionalSettings &regional = userRegionalSettings());
+// none ("100km" is 100, "abc" is 0). Leading blanks are skipped; a sign,
+// digits with one decimal separator (the regional one or '.') and an exponent
+// may follow. Digits of any script and full-width forms count as their ASCII
+// originals; the integer part may be grouped in the regional way ("1.500,00"
+// in German), and where the groups do not fit the number ends before them.
+// Out of range values become infinity or 0. Never throws; linear time.
+double ConvertNumberText(QStringView text, const RegionalSettings &regional);
 
 // The five figures of a trip, or the step at which the arithmetic failed.
-FiguresOutcome ComputeFuelFigures(const TripEntries &entries,
-                                  const RegionalSettings &regional = userRegionalSettings());
+FiguresOutcome ComputeFuelFigures(const TripEntries &entries, const RegionalSettings &regional);
 
-// A number with at most six significant digits, no grouping and the regional
-// decimal separator, in exponent form only for very large or small magnitudes.
-QString FormatGeneralNumber(double value,
-                            const RegionalSettings &regional = userRegionalSettings());
+// A number with at most six significant digits and no grouping, in exponent
+// form only for very large or small magnitudes, with the numeric locale's
+// decimal separator, signs and digits.
+QString FormatGeneralNumber(double value, const RegionalSettings &regional);
 
 // An amount in the regional currency format: symbol, its place, decimals,
 // grouping and negative form all come from the currency locale.
-QString FormatCurrencyValue(double value,
-                            const RegionalSettings &regional = userRegionalSettings());
+QString FormatCurrencyValue(double value, const RegionalSettings &regional);
 
 // The five report lines joined by CR LF, with no line break after the last.
-QString FormatFiguresReport(const FuelFigures &figures,
-                            const RegionalSettings &regional = userRegionalSettings());
+QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &regional);

@@ -30,23 +30,67 @@ constexpr std::array<double, 23> ExactPowersOfTen{
 // Without it an x87 unit could round twice.
 constexpr bool RoundsEachOperation = FLT_EVAL_METHOD == 0;
 
-bool isAsciiDigit(QChar c)
+// Full-width forms of the characters a number is made of, as their ASCII
+// originals: Japanese, Chinese and Korean input methods type these.
+char16_t asciiOfFullWidth(char16_t c)
 {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
+    switch (c) {
+    case u'\uff0b': return u'+';
+    case u'\uff0c': return u',';
+    case u'\uff0d': return u'-';
+    case u'\uff0e': return u'.';
+    case u'\uff25': return u'E';
+    case u'\uff45': return u'e';
+    case u'\u2212': return u'-'; // the minus sign many locales write
+    default: return 0;
+    }
+}
+
+// One character of an entry as the number rules see it.
+struct Symbol
+{
+    char16_t ascii = 0; // its ASCII form, a digit of any script as '0' to '9'; 0 if none
+    qsizetype length = 1; // in UTF-16 units: 2 for a digit beyond the BMP
+};
+
+Symbol symbolAt(QStringView text, qsizetype pos)
+{
+    const char16_t c = text[pos].unicode();
+    if (c < 0x80) [[likely]]
+        return { c, 1 };
+    if (const char16_t ascii = asciiOfFullWidth(c))
+        return { ascii, 1 };
+    char32_t codePoint = c;
+    qsizetype length = 1;
+    if (QChar::isHighSurrogate(c) && pos + 1 < text.size()
+        && QChar::isLowSurrogate(text[pos + 1].unicode())) {
+        codePoint = QChar::surrogateToUcs4(c, text[pos + 1].unicode());
+        length = 2;
+    }
+    // Decimal digits only: superscripts and the like have a value too.
+    if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
+        return { char16_t(u'0' + QChar::digitValue(codePoint)), length };
+    return { 0, length };
+}
+
+bool isDigit(char16_t ascii)
+{
+    return ascii >= u'0' && ascii <= u'9';
 }
 
 class NumberScanner
 {
 public:
-    NumberScanner(QStringView text, QStringView decimalSeparator)
-        : m_text(text), m_decimalSeparator(decimalSeparator)
+    NumberScanner(QStringView text, const RegionalSettings &regional)
+        : m_text(text), m_regional(regional)
     {
     }
 
     double scan()
     {
         skipBlanks();
-        const bool negative = scanSign();
+        bool negative = false;
+        m_pos += signLength(m_pos, negative);
         if (!scanMantissa())
             return 0.0;
         scanExponent();
@@ -55,57 +99,143 @@ public:
     }
 
 private:
+    Symbol symbol(qsizetype pos) const
+    {
+        return pos < m_text.size() ? symbolAt(m_text, pos) : Symbol{ 0, 0 };
+    }
+
     void skipBlanks()
     {
         while (m_pos < m_text.size() && m_text[m_pos].isSpace())
             ++m_pos;
     }
 
-    bool scanSign()
+    // Length of the mark at pos, 0 if it is not there. A one-character ASCII
+    // mark also matches its full-width form.
+    qsizetype markLength(qsizetype pos, QStringView mark) const
     {
-        if (m_pos < m_text.size() && (m_text[m_pos] == u'+' || m_text[m_pos] == u'-'))
-            return m_text[m_pos++] == u'-';
-        return false;
+        if (mark.size() == 1 && mark[0].unicode() < 0x80) {
+            const Symbol s = symbol(pos);
+            return s.ascii == mark[0].unicode() ? s.length : 0;
+        }
+        return !mark.isEmpty() && m_text.sliced(pos).startsWith(mark) ? mark.size() : 0;
     }
 
-    // Length of the decimal separator at the current place, 0 if none is.
-    qsizetype separatorLength() const
+    // A sign at pos: + or - in any of their forms, or the numeric locale's
+    // own signs with the direction marks they carry.
+    qsizetype signLength(qsizetype pos, bool &negative) const
     {
-        const QStringView rest = m_text.sliced(m_pos);
-        if (rest.startsWith(u'.'))
-            return 1;
-        if (!m_decimalSeparator.isEmpty() && rest.startsWith(m_decimalSeparator))
-            return m_decimalSeparator.size();
+        if (const qsizetype length = markLength(pos, m_regional.negativeSign())) {
+            negative = true;
+            return length;
+        }
+        if (const qsizetype length = markLength(pos, m_regional.positiveSign()))
+            return length;
+        const Symbol s = symbol(pos);
+        if (s.ascii == u'+' || s.ascii == u'-') {
+            negative = s.ascii == u'-';
+            return s.length;
+        }
         return 0;
     }
 
-    // Digits with at most one decimal separator; false when there is no digit.
-    // Only the first 19 significant digits are gathered here; the rare long
+    qsizetype decimalSeparatorLength(qsizetype pos) const
+    {
+        if (const qsizetype length = markLength(pos, u"."))
+            return length;
+        return markLength(pos, m_regional.decimalSeparator());
+    }
+
+    qsizetype groupSeparatorLength(qsizetype pos) const
+    {
+        for (const QString &separator : m_regional.groupSeparators()) {
+            if (const qsizetype length = markLength(pos, separator))
+                return length;
+        }
+        return 0;
+    }
+
+    // The digits from here on, gathered; returns how many there were.
+    // Only the first 19 significant digits are gathered; the rare long
     // mantissa is read again from the text by generalMagnitude().
+    qsizetype scanDigits(bool afterSeparator, bool *startsWithZero = nullptr)
+    {
+        qsizetype count = 0;
+        for (Symbol s = symbol(m_pos); isDigit(s.ascii); s = symbol(m_pos)) {
+            if (count++ == 0 && startsWithZero)
+                *startsWithZero = s.ascii == u'0';
+            m_pos += s.length;
+            if (m_significantCount == 0 && s.ascii == u'0') {
+                // A leading zero moves the point only after the separator.
+                m_pointExponent -= afterSeparator ? 1 : 0;
+                continue;
+            }
+            m_pointExponent += afterSeparator ? 0 : 1;
+            if (++m_significantCount <= 19)
+                m_integer = m_integer * 10 + std::uint64_t(s.ascii - u'0');
+        }
+        return count;
+    }
+
+    // What has been read so far, to go back to where groups stop fitting.
+    struct Reading
+    {
+        qsizetype pos = 0;
+        std::int64_t significantCount = 0;
+        std::uint64_t integer = 0;
+        std::int64_t pointExponent = 0;
+    };
+    Reading reading() const { return { m_pos, m_significantCount, m_integer, m_pointExponent }; }
+    void goBackTo(const Reading &r)
+    {
+        m_pos = r.pos;
+        m_significantCount = r.significantCount;
+        m_integer = r.integer;
+        m_pointExponent = r.pointExponent;
+    }
+
+    // The digits before the decimal separator, grouped or not. The first group
+    // has 1 to group-size digits and no leading zero, every later one exactly
+    // its size; the part ends after the last group that fits. Where '.' is
+    // the group separator, a '.' that is not followed by a whole group is
+    // left to be read as the decimal point.
+    qsizetype scanIntegerPart()
+    {
+        bool startsWithZero = false;
+        const qsizetype first = scanDigits(false, &startsWithZero);
+        const int primary = m_regional.primaryGroupSize();
+        const int secondary = m_regional.secondaryGroupSize();
+        if (first == 0 || first > secondary || startsWithZero)
+            return first;
+
+        qsizetype digits = first;
+        qsizetype fittingDigits = first;
+        Reading fitting = reading();
+        while (const qsizetype separator = groupSeparatorLength(m_pos)) {
+            m_pos += separator;
+            const qsizetype group = scanDigits(false);
+            digits += group;
+            if (group == primary) {
+                fitting = reading();
+                fittingDigits = digits;
+                if (primary != secondary)
+                    break; // the group next to the decimal separator is the last
+            } else if (group != secondary) {
+                break;
+            }
+        }
+        goBackTo(fitting);
+        return fittingDigits;
+    }
+
+    // Digits with at most one decimal separator; false when there is no digit.
     bool scanMantissa()
     {
         m_mantissaStart = m_pos;
-        bool anyDigit = false;
-        bool afterSeparator = false;
-        while (m_pos < m_text.size()) {
-            const char16_t c = m_text[m_pos].unicode();
-            if (c >= u'0' && c <= u'9') {
-                anyDigit = true;
-                ++m_pos;
-                if (m_significantCount == 0 && c == u'0') {
-                    // A leading zero moves the point only after the separator.
-                    m_pointExponent -= afterSeparator ? 1 : 0;
-                    continue;
-                }
-                m_pointExponent += afterSeparator ? 0 : 1;
-                if (++m_significantCount <= 19)
-                    m_integer = m_integer * 10 + std::uint64_t(c - u'0');
-            } else if (const qsizetype length = afterSeparator ? 0 : separatorLength()) {
-                m_pos += length;
-                afterSeparator = true;
-            } else {
-                break;
-            }
+        bool anyDigit = scanIntegerPart() > 0;
+        if (const qsizetype separator = decimalSeparatorLength(m_pos)) {
+            m_pos += separator;
+            anyDigit = scanDigits(true) > 0 || anyDigit;
         }
         m_mantissaEnd = m_pos;
         return anyDigit;
@@ -115,20 +245,21 @@ private:
     // part of the number.
     void scanExponent()
     {
-        qsizetype pos = m_pos;
-        if (pos >= m_text.size() || (m_text[pos] != u'e' && m_text[pos] != u'E'))
+        const Symbol e = symbol(m_pos);
+        if (e.ascii != u'e' && e.ascii != u'E')
             return;
-        ++pos;
+        qsizetype pos = m_pos + e.length;
         bool negative = false;
-        if (pos < m_text.size() && (m_text[pos] == u'+' || m_text[pos] == u'-'))
-            negative = m_text[pos++] == u'-';
-        if (pos >= m_text.size() || !isAsciiDigit(m_text[pos]))
+        pos += signLength(pos, negative);
+        Symbol s = symbol(pos);
+        if (!isDigit(s.ascii))
             return;
         std::int64_t exponent = 0;
-        for (; pos < m_text.size() && isAsciiDigit(m_text[pos]); ++pos) {
+        for (; isDigit(s.ascii); s = symbol(pos)) {
             // Saturates: any exponent this large already means infinity or 0.
             if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (m_text[pos].unicode() - u'0');
+                exponent = exponent * 10 + (s.ascii - u'0');
+            pos += s.length;
         }
         m_exponent = negative ? -exponent : exponent;
         m_pos = pos;
@@ -165,10 +296,12 @@ private:
         *out++ = '.';
         std::size_t kept = 0;
         bool nonZeroTail = false;
-        for (qsizetype i = m_mantissaStart; i < m_mantissaEnd; ++i) {
-            const char16_t c = m_text[i].unicode();
-            if (c < u'0' || c > u'9' || (kept == 0 && c == u'0'))
-                continue; // the separator, or a leading zero
+        for (qsizetype i = m_mantissaStart; i < m_mantissaEnd;) {
+            const Symbol s = symbolAt(m_text, i);
+            i += s.length;
+            const char16_t c = s.ascii;
+            if (!isDigit(c) || (kept == 0 && c == u'0'))
+                continue; // a separator, or a leading zero
             if (kept < KeptSignificantDigits) {
                 *out++ = char(c);
                 ++kept;
@@ -190,7 +323,7 @@ private:
     }
 
     QStringView m_text;
-    QStringView m_decimalSeparator;
+    const RegionalSettings &m_regional;
     qsizetype m_pos = 0;
     qsizetype m_mantissaStart = 0;
     qsizetype m_mantissaEnd = 0;
@@ -203,5 +336,5 @@ private:
 } // namespace
 double ConvertNumberText(QStringView text, const RegionalSettings &regional)
 {
-    return NumberScanner(text, regional.decimalSeparator()).scan();
+    return NumberScanner(text, regional).scan();
 }

@@ -18,11 +18,41 @@ QString firstSetVariable(const QProcessEnvironment &environment,
     return QStringLiteral("C");
 }
 
+// What users type for the locale's group separator, the separator first.
+QStringList groupSeparatorForms(const QString &separator)
+{
+    const QString noBreakSpace(QChar(0x00a0));
+    const QString narrowNoBreakSpace(QChar(0x202f));
+    if (separator == noBreakSpace || separator == narrowNoBreakSpace)
+        return { separator, QStringLiteral(" "), separator == noBreakSpace ? narrowNoBreakSpace
+                                                                         : noBreakSpace };
+    if (separator == QString(QChar(0x2019)))
+        return { separator, QStringLiteral("'") };
+    return { separator };
+}
+
 } // namespace
 
 RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
-    : m_numbers(numbers), m_currency(currency), m_decimalSeparator(numbers.decimalPoint())
+    : m_numbers(numbers),
+      m_currency(currency),
+      m_decimalSeparator(numbers.decimalPoint()),
+      m_negativeSign(numbers.negativeSign()),
+      m_positiveSign(numbers.positiveSign()),
+      m_writesNativeDigits(numbers.zeroDigit() != QStringLiteral("0"))
 {
+    // The group sizes as the locale writes a long integer: "1,234,567,890",
+    // or "1,23,45,67,890" in the lakh form. A locale that writes no groups
+    // (the C locale) accepts none.
+    const QString separator = numbers.groupSeparator();
+    const QString written = numbers.toString(qlonglong(1'234'567'890));
+    if (separator.isEmpty() || !written.contains(separator))
+        return;
+    const QStringList groups = written.split(separator);
+    m_primaryGroupSize = int(groups.last().size());
+    m_secondaryGroupSize = groups.size() > 2 ? int(groups[groups.size() - 2].size())
+                                             : m_primaryGroupSize;
+    m_groupSeparators = groupSeparatorForms(separator);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
 #include "tests/exact_double.h"
+#include "tests/figure_failure_printer.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
-Q_DECLARE_METATYPE(FigureFailure::Step)
-Q_DECLARE_METATYPE(FigureFailure::Kind)
 
 class TestFuelFigures : public QObject
 {
@@ -81,39 +80,38 @@ void TestFuelFigures::failsAtTheFirstFailingStep_data()
     QTest::addColumn<QString>("kilometres");
     QTest::addColumn<QString>("litres");
     QTest::addColumn<QString>("cost");
-    QTest::addColumn<Step>("step");
-    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<FigureFailure>("expected");
 
     QTest::newRow("distance beyond range fails at miles")
-            << "1e400" << "10" << "5" << Step::Miles << Kind::Overflow;
+            << "1e400" << "10" << "5" << FigureFailure{ Step::Miles, Kind::Overflow };
     QTest::newRow("negative distance beyond range fails at miles")
-            << "-1e400" << "10" << "5" << Step::Miles << Kind::Overflow;
+            << "-1e400" << "10" << "5" << FigureFailure{ Step::Miles, Kind::Overflow };
     QTest::newRow("litres beyond range fail at gallons")
-            << "100" << "1e400" << "5" << Step::Gallons << Kind::Overflow;
+            << "100" << "1e400" << "5" << FigureFailure{ Step::Gallons, Kind::Overflow };
     QTest::newRow("litres zero fails at mpg")
-            << "100" << "0" << "5" << Step::MilesPerGallon << Kind::DivisionByZero;
+            << "100" << "0" << "5" << FigureFailure{ Step::MilesPerGallon, Kind::DivisionByZero };
     QTest::newRow("litres as letters fail at mpg")
-            << "100" << "none" << "5" << Step::MilesPerGallon << Kind::DivisionByZero;
+            << "100" << "none" << "5" << FigureFailure{ Step::MilesPerGallon, Kind::DivisionByZero };
     QTest::newRow("distance and litres zero is invalid at mpg")
-            << "abc" << "0" << "5" << Step::MilesPerGallon << Kind::Invalid;
+            << "abc" << "0" << "5" << FigureFailure{ Step::MilesPerGallon, Kind::Invalid };
     QTest::newRow("tiny litres overflow mpg")
-            << "100" << "1e-310" << "5" << Step::MilesPerGallon << Kind::Overflow;
+            << "100" << "1e-310" << "5" << FigureFailure{ Step::MilesPerGallon, Kind::Overflow };
     QTest::newRow("distance zero fails at cost per mile")
-            << "0" << "10" << "5" << Step::CostPerMile << Kind::DivisionByZero;
+            << "0" << "10" << "5" << FigureFailure{ Step::CostPerMile, Kind::DivisionByZero };
     QTest::newRow("distance as letters fails at cost per mile")
-            << "abc" << "10" << "5" << Step::CostPerMile << Kind::DivisionByZero;
+            << "abc" << "10" << "5" << FigureFailure{ Step::CostPerMile, Kind::DivisionByZero };
     QTest::newRow("distance and cost zero is invalid at cost per mile")
-            << "0" << "10" << "0" << Step::CostPerMile << Kind::Invalid;
+            << "0" << "10" << "0" << FigureFailure{ Step::CostPerMile, Kind::Invalid };
     QTest::newRow("cost beyond range fails at cost per mile")
-            << "100" << "10" << "1e400" << Step::CostPerMile << Kind::Overflow;
+            << "100" << "10" << "1e400" << FigureFailure{ Step::CostPerMile, Kind::Overflow };
     QTest::newRow("tiny distance overflows cost per mile")
-            << "1e-320" << "10" << "5" << Step::CostPerMile << Kind::Overflow;
+            << "1e-320" << "10" << "5" << FigureFailure{ Step::CostPerMile, Kind::Overflow };
     // The smallest double survives miles (x 0.621 rounds up to it again) but
     // km / 100 underflows to zero.
     QTest::newRow("smallest distance fails at litres per 100 km")
-            << "5e-324" << "10" << "0" << Step::LitresPer100Km << Kind::DivisionByZero;
+            << "5e-324" << "10" << "0" << FigureFailure{ Step::LitresPer100Km, Kind::DivisionByZero };
     QTest::newRow("tiny distance overflows litres per 100 km")
-            << "1e-320" << "10" << "0" << Step::LitresPer100Km << Kind::Overflow;
+            << "1e-320" << "10" << "0" << FigureFailure{ Step::LitresPer100Km, Kind::Overflow };
 }
 
 void TestFuelFigures::failsAtTheFirstFailingStep()
@@ -121,14 +119,12 @@ void TestFuelFigures::failsAtTheFirstFailingStep()
     QFETCH(QString, kilometres);
     QFETCH(QString, litres);
     QFETCH(QString, cost);
-    QFETCH(FigureFailure::Step, step);
-    QFETCH(FigureFailure::Kind, kind);
+    QFETCH(FigureFailure, expected);
 
     const FiguresOutcome outcome = ComputeFuelFigures({ kilometres, litres, cost }, m_english);
     const auto *failure = std::get_if<FigureFailure>(&outcome);
     QVERIFY(failure);
-    QCOMPARE(int(failure->step), int(step));
-    QCOMPARE(int(failure->kind), int(kind));
+    QCOMPARE(*failure, expected);
 }
 
 void TestFuelFigures::usesTheRegionalDecimalSeparator()

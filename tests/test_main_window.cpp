@@ -42,6 +42,8 @@ private slots:
     void missingEntryOnlyMovesTheFocus();
     void failureKeepsTheReportAndTheFocus_data();
     void failureKeepsTheReportAndTheFocus();
+    void regionalSettingsShapeTheReport_data();
+    void regionalSettingsShapeTheReport();
     void screenReaderNamesTheBoxesAndReadsTheReport();
     void windowCarriesTheIcon();
 };
@@ -354,6 +356,52 @@ void TestMainWindow::failureKeepsTheReportAndTheFocus()
     fill("100", "4.54", "6.21");
     QTest::keyClick(box("txtCost"), Qt::Key_Return);
     QCOMPARE(control<QLabel>("lblOutput")->text(), expectedReport("100", "4.54", "6.21"));
+}
+
+// The window reads and writes in the settings it was given, each category
+// apart, with entries typed the way their users type them.
+void TestMainWindow::regionalSettingsShapeTheReport_data()
+{
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("German")
+            << "de_DE" << "de_DE" << QStringList{ "100", "45,4", "62,1" }
+            << QString("Miles: 62,1\r\nGallons: 10\r\nMiles/Gallon: 6,21\r\n"
+                       "Cents/Mile: 1,00\u00a0€\r\nLitres/100 Km: 45,4");
+    QTest::newRow("German, grouped distance")
+            << "de_DE" << "de_DE" << QStringList{ "1.000", "454", "621" }
+            << QString("Miles: 621\r\nGallons: 100\r\nMiles/Gallon: 6,21\r\n"
+                       "Cents/Mile: 1,00\u00a0€\r\nLitres/100 Km: 45,4");
+    QTest::newRow("German, grouped cost with decimals")
+            << "de_DE" << "de_DE" << QStringList{ "1.000", "454", "1.242,00" }
+            << QString("Miles: 621\r\nGallons: 100\r\nMiles/Gallon: 6,21\r\n"
+                       "Cents/Mile: 2,00\u00a0€\r\nLitres/100 Km: 45,4");
+    QTest::newRow("English numbers, German money")
+            << "en_US" << "de_DE" << QStringList{ "100", "45.4", "62.1" }
+            << QString("Miles: 62.1\r\nGallons: 10\r\nMiles/Gallon: 6.21\r\n"
+                       "Cents/Mile: 1,00\u00a0€\r\nLitres/100 Km: 45.4");
+}
+
+void TestMainWindow::regionalSettingsShapeTheReport()
+{
+    QFETCH(QString, numbers);
+    QFETCH(QString, currency);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, expected);
+
+    QVERIFY(WindowFixture::openWindow(RegionalSettings(QLocale(numbers), QLocale(currency))));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    for (const QString &entry : typed) {
+        QTest::keyClicks(focused(), entry);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    }
+    QTest::keyClick(box("txtKilometres"), Qt::Key_Return);
+
+    const QLabel *output = control<QLabel>("lblOutput");
+    QCOMPARE(output->text(), expected);
 }
 
 void TestMainWindow::screenReaderNamesTheBoxesAndReadsTheReport()

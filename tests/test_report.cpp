@@ -1,23 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "tests/process_environment.h"
 
 #include <QTest>
 
 #include <limits>
 
-namespace {
-
-QProcessEnvironment environmentOf(const QStringList &assignments)
-{
-    QProcessEnvironment environment;
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        environment.insert(assignment.left(equals), assignment.mid(equals + 1));
-    }
-    return environment;
-}
-
-} // namespace
 
 class TestReport : public QObject
 {
@@ -32,48 +20,70 @@ private slots:
     void writesCurrency();
     void alwaysHasFiveLines_data();
     void alwaysHasFiveLines();
-    void readsEachCategoryFromItsVariables_data();
-    void readsEachCategoryFromItsVariables();
 };
 
 // The report of 100 km on 45.4 litres costing 62.1, as each locale writes it.
 void TestReport::writesTheReport_data()
 {
     QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("kilometres");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("en_US") << QStringList{ "LANG=en_US.UTF-8" }
+    QTest::newRow("en_US") << QStringList{ "LANG=en_US.UTF-8" } << "100"
                            << "Miles: 62.1\r\nGallons: 10\r\nMiles/Gallon: 6.21\r\n"
                               "Cents/Mile: $1.00\r\nLitres/100 Km: 45.4";
-    QTest::newRow("de_DE") << QStringList{ "LANG=de_DE.UTF-8" }
+    QTest::newRow("de_DE") << QStringList{ "LANG=de_DE.UTF-8" } << "100"
                            << QString("Miles: 62,1\r\nGallons: 10\r\nMiles/Gallon: 6,21\r\n"
                                       "Cents/Mile: 1,00\u00a0€\r\nLitres/100 Km: 45,4");
-    QTest::newRow("fr_FR") << QStringList{ "LC_ALL=fr_FR.UTF-8" }
+    QTest::newRow("fr_FR") << QStringList{ "LC_ALL=fr_FR.UTF-8" } << "100"
                            << QString("Miles: 62,1\r\nGallons: 10\r\nMiles/Gallon: 6,21\r\n"
                                       "Cents/Mile: 1,00\u00a0€\r\nLitres/100 Km: 45,4");
     QTest::newRow("ja_JP yen have no decimals")
-            << QStringList{ "LANG=ja_JP.UTF-8" }
+            << QStringList{ "LANG=ja_JP.UTF-8" } << "100"
             << QString("Miles: 62.1\r\nGallons: 10\r\nMiles/Gallon: 6.21\r\n"
                        "Cents/Mile: \uffe51\r\nLitres/100 Km: 45.4");
     QTest::newRow("English speaker in Germany")
             << QStringList{ "LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8",
                             "LC_MONETARY=de_DE.UTF-8" }
-            << QString("Miles: 62,1\r\nGallons: 10\r\nMiles/Gallon: 6,21\r\n"
+            << "100" << QString("Miles: 62,1\r\nGallons: 10\r\nMiles/Gallon: 6,21\r\n"
                        "Cents/Mile: 1,00\u00a0€\r\nLitres/100 Km: 45,4");
     QTest::newRow("German money, English numbers")
             << QStringList{ "LANG=en_US.UTF-8", "LC_MONETARY=de_DE.UTF-8" }
-            << QString("Miles: 62.1\r\nGallons: 10\r\nMiles/Gallon: 6.21\r\n"
+            << "100" << QString("Miles: 62.1\r\nGallons: 10\r\nMiles/Gallon: 6.21\r\n"
                        "Cents/Mile: 1,00\u00a0€\r\nLitres/100 Km: 45.4");
+    // One digit script in every line: the numbers take the locale's digits
+    // and signs as the currency line does.
+    QTest::newRow("ar_EG") << QStringList{ "LC_ALL=ar_EG.UTF-8" } << "100"
+                           << QString("Miles: \u0666\u0662\u066b\u0661\r\n"
+                                      "Gallons: \u0661\u0660\r\n"
+                                      "Miles/Gallon: \u0666\u066b\u0662\u0661\r\n"
+                                      "Cents/Mile: \u0661\u066b\u0660\u0660\u00a0\u062c.\u0645.\u200f\r\n"
+                                      "Litres/100 Km: \u0664\u0665\u066b\u0664");
+    QTest::newRow("fa_IR") << QStringList{ "LC_ALL=fa_IR.UTF-8" } << "100"
+                           << QString("Miles: \u06f6\u06f2\u066b\u06f1\r\n"
+                                      "Gallons: \u06f1\u06f0\r\n"
+                                      "Miles/Gallon: \u06f6\u066b\u06f2\u06f1\r\n"
+                                      "Cents/Mile: \u200e\u0631\u06cc\u0627\u0644\u00a0\u06f1\r\n"
+                                      "Litres/100 Km: \u06f4\u06f5\u066b\u06f4");
+    QTest::newRow("sv_SE negative distance") << QStringList{ "LC_ALL=sv_SE.UTF-8" } << "-100"
+                           << QString("Miles: \u221262,1\r\nGallons: 10\r\n"
+                                      "Miles/Gallon: \u22126,21\r\n"
+                                      "Cents/Mile: \u22121,00\u00a0kr\r\n"
+                                      "Litres/100 Km: \u221245,4");
+    QTest::newRow("en_US negative distance") << QStringList{ "LC_ALL=en_US.UTF-8" } << "-100"
+                           << "Miles: -62.1\r\nGallons: 10\r\nMiles/Gallon: -6.21\r\n"
+                              "Cents/Mile: ($1.00)\r\nLitres/100 Km: -45.4";
 }
 
 void TestReport::writesTheReport()
 {
     QFETCH(QStringList, environment);
+    QFETCH(QString, kilometres);
     QFETCH(QString, expected);
 
     const RegionalSettings regional = regionalSettingsFromEnvironment(environmentOf(environment));
     const QString &decimal = regional.decimalSeparator();
-    const TripEntries entries{ "100", "45" + decimal + "4", "62" + decimal + "1" };
+    const TripEntries entries{ kilometres, "45" + decimal + "4", "62" + decimal + "1" };
     const FiguresOutcome outcome = ComputeFuelFigures(entries, regional);
     QVERIFY(std::holds_alternative<FuelFigures>(outcome));
     QCOMPARE(FormatFiguresReport(std::get<FuelFigures>(outcome), regional), expected);
@@ -99,6 +109,17 @@ void TestReport::writesGeneralNumbers_data()
     QTest::newRow("largest double") << "en_US" << std::numeric_limits<double>::max()
                                     << "1.79769e+308";
     QTest::newRow("subnormal") << "en_US" << 5e-324 << "4.94066e-324";
+    QTest::newRow("sv_SE minus") << "sv_SE" << -62.1 << QString("\u221262,1");
+    QTest::newRow("sv_SE minus in exponent form") << "sv_SE" << -1234567.0
+                                                  << QString("\u22121,23457e+06");
+    QTest::newRow("ar_EG exponent form")
+            << "ar_EG" << -1234567.0
+            << QString("\u061c-\u0661\u066b\u0662\u0663\u0664\u0665\u0667"
+                       "\u0627\u0633\u061c+\u0660\u0666");
+    QTest::newRow("ar_EG no grouping") << "ar_EG" << 12345.0
+                                       << QString("\u0661\u0662\u0663\u0664\u0665");
+    QTest::newRow("bn_BD digits, ASCII point") << "bn_BD" << 62.1
+                                               << QString("\u09ec\u09e8.\u09e7");
 }
 
 void TestReport::writesGeneralNumbers()
@@ -161,43 +182,8 @@ void TestReport::alwaysHasFiveLines()
     QVERIFY(lines[2].startsWith("Miles/Gallon: "));
     QVERIFY(lines[3].startsWith("Cents/Mile: "));
     QVERIFY(lines[4].startsWith("Litres/100 Km: "));
-    QVERIFY(!report.contains(u'\n') || report.count(u'\n') == 4);
+    QCOMPARE(report.count(u'\n'), 4);
     QVERIFY(!lines[4].isEmpty());
-}
-
-void TestReport::readsEachCategoryFromItsVariables_data()
-{
-    QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QString>("numbers");
-    QTest::addColumn<QString>("currency");
-
-    QTest::newRow("nothing set is C") << QStringList{} << "C" << "C";
-    QTest::newRow("LANG alone") << QStringList{ "LANG=de_DE.UTF-8" } << "de_DE" << "de_DE";
-    QTest::newRow("LC_MONETARY over LANG")
-            << QStringList{ "LANG=en_US.UTF-8", "LC_MONETARY=ja_JP.UTF-8" } << "en_US" << "ja_JP";
-    QTest::newRow("LC_NUMERIC over LANG")
-            << QStringList{ "LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << "fr_FR" << "en_US";
-    QTest::newRow("LC_ALL over both")
-            << QStringList{ "LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8",
-                            "LC_MONETARY=ja_JP.UTF-8", "LC_ALL=de_DE.UTF-8" }
-            << "de_DE" << "de_DE";
-    QTest::newRow("empty LC_ALL is skipped")
-            << QStringList{ "LC_ALL=", "LANG=fr_FR.UTF-8", "LC_MONETARY=de_DE@euro" }
-            << "fr_FR" << "de_DE";
-    QTest::newRow("POSIX is C") << QStringList{ "LANG=POSIX" } << "C" << "C";
-    QTest::newRow("messages do not count")
-            << QStringList{ "LC_MESSAGES=de_DE.UTF-8", "LANG=en_GB.UTF-8" } << "en_GB" << "en_GB";
-}
-
-void TestReport::readsEachCategoryFromItsVariables()
-{
-    QFETCH(QStringList, environment);
-    QFETCH(QString, numbers);
-    QFETCH(QString, currency);
-
-    const RegionalSettings regional = regionalSettingsFromEnvironment(environmentOf(environment));
-    QCOMPARE(regional.numbers().name(), numbers);
-    QCOMPARE(regional.currency().name(), currency);
 }
 
 QTEST_GUILESS_MAIN(TestReport)

@@ -20,13 +20,16 @@ struct MessageBoxSeen
     int count = 0;
 };
 
-// Opens the real window, active and exposed, and finds its controls by name.
+// Opens the real window, active and exposed, under the regional settings
+// given (American English unless a test says otherwise), and finds its
+// controls by name.
 class WindowFixture
 {
 public:
-    bool openWindow()
+    bool openWindow(const RegionalSettings &regional = americanEnglish())
     {
-        m_window = std::make_unique<frmMainForm>();
+        m_regional = regional;
+        m_window = std::make_unique<frmMainForm>(regional);
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return false;
@@ -56,11 +59,17 @@ public:
         box("txtCost")->setText(cost);
     }
 
-    static QString expectedReport(const QString &kilometres, const QString &litres,
-                                  const QString &cost)
+    static RegionalSettings americanEnglish()
     {
-        const FiguresOutcome outcome = ComputeFuelFigures({ kilometres, litres, cost });
-        return FormatFiguresReport(std::get<FuelFigures>(outcome));
+        return RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The report of these entries under the settings the window was opened with.
+    QString expectedReport(const QString &kilometres, const QString &litres,
+                           const QString &cost) const
+    {
+        const FiguresOutcome outcome = ComputeFuelFigures({ kilometres, litres, cost }, m_regional);
+        return FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional);
     }
 
     // Closes every modal box that opens, from inside its own event loop, with
@@ -90,5 +99,6 @@ public:
     }
 
 private:
+    RegionalSettings m_regional = americanEnglish();
     std::unique_ptr<frmMainForm> m_window;
 };

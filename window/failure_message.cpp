@@ -1,29 +1,67 @@
 // SPDX-License-Identifier: MIT
 #include "window/failure_message.h"
 
+// Every step and kind has its own words, so that a new one fails the build
+// (-Wswitch) until it has them. Some pairs cannot happen with today's
+// steps (a product cannot divide by zero); they still read truly.
 QString failureMessage(const FigureFailure &failure)
 {
     using Step = FigureFailure::Step;
-    if (failure.kind == FigureFailure::Kind::Overflow) {
-        switch (failure.step) {
-        case Step::Miles:
-            return QStringLiteral("The distance is too large to work out; please check the kilometres.");
-        case Step::Gallons:
+    using Kind = FigureFailure::Kind;
+    switch (failure.step) {
+    case Step::Miles:
+        switch (failure.kind) {
+        case Kind::Overflow:
+            return QStringLiteral("The distance is too large to work out; please check the "
+                                  "kilometres.");
+        case Kind::DivisionByZero:
+        case Kind::Invalid:
+            return QStringLiteral("The miles cannot be worked out; please check the kilometres.");
+        }
+        break;
+    case Step::Gallons:
+        switch (failure.kind) {
+        case Kind::Overflow:
             return QStringLiteral("The fuel is too large to work out; please check the litres.");
-        case Step::MilesPerGallon:
+        case Kind::DivisionByZero:
+        case Kind::Invalid:
+            return QStringLiteral("The gallons cannot be worked out; please check the litres.");
+        }
+        break;
+    case Step::MilesPerGallon:
+        switch (failure.kind) {
+        case Kind::Overflow:
             return QStringLiteral("The miles per gallon are too large to work out; please check "
                                   "the kilometres and the litres.");
-        case Step::CostPerMile:
+        case Kind::DivisionByZero:
+        case Kind::Invalid:
+            return QStringLiteral("The litres count as zero, so the miles per gallon cannot be "
+                                  "worked out; please check the litres.");
+        }
+        break;
+    case Step::CostPerMile:
+        switch (failure.kind) {
+        case Kind::Overflow:
             return QStringLiteral("The cost per mile is too large to work out; please check the "
                                   "kilometres and the cost.");
-        case Step::LitresPer100Km:
+        case Kind::DivisionByZero:
+        case Kind::Invalid:
+            return QStringLiteral("The distance counts as zero, so the cost per mile cannot be "
+                                  "worked out; please check the kilometres.");
+        }
+        break;
+    case Step::LitresPer100Km:
+        switch (failure.kind) {
+        case Kind::Overflow:
             return QStringLiteral("The litres per 100 km are too large to work out; please check "
                                   "the kilometres and the litres.");
+        case Kind::DivisionByZero:
+        case Kind::Invalid:
+            return QStringLiteral("The distance is too small to work out the litres per 100 km; "
+                                  "please check the kilometres.");
         }
+        break;
     }
-    if (failure.step == Step::MilesPerGallon)
-        return QStringLiteral("The litres count as zero, so the miles per gallon cannot be "
-                              "worked out; please check the litres.");
-    return QStringLiteral("The distance counts as zero, so the figures per mile cannot be "
-                          "worked out; please check the kilometres.");
+    Q_UNREACHABLE();
+    return {};
 }

@@ -8,7 +8,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(MILEAGECOST_APP_ID));
 
-    frmMainForm window;
+    // Read once: the user's settings do not change while the program runs.
+    frmMainForm window(userRegionalSettings());
     window.show();
     return app.exec();
 }

@@ -80,7 +80,8 @@ bool selectsOnFocusIn(Qt::FocusReason reason)
 
 } // namespace
 
-frmMainForm::frmMainForm(QWidget *parent) : QWidget(parent)
+frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
+    : QWidget(parent), m_regional(regional)
 {
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Mileage/Cost"));
@@ -200,9 +201,8 @@ void frmMainForm::txtCost_GotFocus()
 
 void frmMainForm::CalculateFigures()
 {
-    const QList<QLineEdit *> textBoxes = findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly);
-    const bool entryMissing = std::any_of(textBoxes.cbegin(), textBoxes.cend(),
-                                          [](const QLineEdit *box) { return box->text().isEmpty(); });
+    const bool entryMissing = m_txtKilometres->text().isEmpty() || m_txtLitres->text().isEmpty()
+            || m_txtCost->text().isEmpty();
     if (!entryMissing) {
         const TripEntries entries{ m_txtKilometres->text(), m_txtLitres->text(),
                                    m_txtCost->text() };

@@ -16,7 +16,8 @@ class frmMainForm : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmMainForm(QWidget *parent = nullptr);
+    // The settings decide how entries are read and figures written.
+    explicit frmMainForm(const RegionalSettings &regional, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,8 +35,7 @@ private:
 
     void CalculateFigures();
 
-    // Read once: the user's settings do not change while the program runs.
-    RegionalSettings m_regional = userRegionalSettings();
+    const RegionalSettings m_regional;
 
     QPushButton *m_cmdExit = nullptr;
     QLineEdit *m_txtCost = nullptr;

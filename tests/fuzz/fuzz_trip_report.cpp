@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fuzzing of the whole path from three entries to the report. The first byte
-// picks the locale (low two bits: en_US, de_DE, fr_FR, ja_JP); the rest, as
+// picks the locale (low three bits: en_US, de_DE, fr_FR, ja_JP, and the
+// native digits of ar_EG and fa_IR, the lakh groups of en_IN, the minus sign
+// of sv_SE); the rest, as
 // UTF-8, holds the kilometres, litres and cost separated by line feeds. The
 // calculation must fail exactly when some figure would not be finite, at the
 // first such step; otherwise the report has its five labelled lines and no
@@ -24,13 +26,17 @@ namespace {
 
 const RegionalSettings &settingsFor(std::uint8_t selector)
 {
-    static const std::array<RegionalSettings, 4> settings{
+    static const std::array<RegionalSettings, 8> settings{
         RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)),
         RegionalSettings(QLocale(QLocale::German, QLocale::Germany)),
         RegionalSettings(QLocale(QLocale::French, QLocale::France)),
         RegionalSettings(QLocale(QLocale::Japanese, QLocale::Japan)),
+        RegionalSettings(QLocale(QLocale::Arabic, QLocale::Egypt)),
+        RegionalSettings(QLocale(QLocale::English, QLocale::India)),
+        RegionalSettings(QLocale(QLocale::Persian, QLocale::Iran)),
+        RegionalSettings(QLocale(QLocale::Swedish, QLocale::Sweden)),
     };
-    return settings[selector & 3];
+    return settings[selector & 7];
 }
 
 } // namespace
@@ -53,19 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double gallons = litres / 4.54;
     const std::array<double, 5> figures{ miles, gallons, miles / gallons, cost / miles,
                                          litres / (km / 100.0) };
-    int firstNonFinite = 0;
-    for (int i = 0; i < 5 && firstNonFinite == 0; ++i) {
-        if (!std::isfinite(figures[std::size_t(i)]))
-            firstNonFinite = i + 1;
-    }
+    using Step = FigureFailure::Step;
+    static constexpr std::array<Step, 5> steps{ Step::Miles, Step::Gallons, Step::MilesPerGallon,
+                                                Step::CostPerMile, Step::LitresPer100Km };
+    std::size_t firstNonFinite = 0;
+    while (firstNonFinite < 5 && std::isfinite(figures[firstNonFinite]))
+        ++firstNonFinite;
 
     const FiguresOutcome outcome = ComputeFuelFigures(entries, regional);
     if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {
-        if (firstNonFinite != int(failure->step))
+        if (firstNonFinite == 5 || failure->step != steps[firstNonFinite])
             fail("failed at the wrong step, or with every figure finite");
         return 0;
     }
-    if (firstNonFinite != 0)
+    if (firstNonFinite != 5)
         fail("succeeded with a figure that is not finite");
     const FuelFigures &result = std::get<FuelFigures>(outcome);
     const std::array<double, 5> computed{ result.miles, result.gallons, result.milesPerGallon,

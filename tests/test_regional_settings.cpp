@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "figures/figures.h"
+#include "tests/process_environment.h"
+
+#include <QTest>
+
+class TestRegionalSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEachCategoryFromItsVariables_data();
+    void readsEachCategoryFromItsVariables();
+    void takesGroupsFromTheNumericLocale_data();
+    void takesGroupsFromTheNumericLocale();
+};
+
+void TestRegionalSettings::readsEachCategoryFromItsVariables_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QString>("currency");
+
+    QTest::newRow("nothing set is C") << QStringList{} << "C" << "C";
+    QTest::newRow("LANG alone") << QStringList{ "LANG=de_DE.UTF-8" } << "de_DE" << "de_DE";
+    QTest::newRow("LC_MONETARY over LANG")
+            << QStringList{ "LANG=en_US.UTF-8", "LC_MONETARY=ja_JP.UTF-8" } << "en_US" << "ja_JP";
+    QTest::newRow("LC_NUMERIC over LANG")
+            << QStringList{ "LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << "fr_FR" << "en_US";
+    QTest::newRow("LC_ALL over both")
+            << QStringList{ "LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8",
+                            "LC_MONETARY=ja_JP.UTF-8", "LC_ALL=de_DE.UTF-8" }
+            << "de_DE" << "de_DE";
+    QTest::newRow("empty LC_ALL is skipped")
+            << QStringList{ "LC_ALL=", "LANG=fr_FR.UTF-8", "LC_MONETARY=de_DE@euro" }
+            << "fr_FR" << "de_DE";
+    QTest::newRow("POSIX is C") << QStringList{ "LANG=POSIX" } << "C" << "C";
+    QTest::newRow("messages do not count")
+            << QStringList{ "LC_MESSAGES=de_DE.UTF-8", "LANG=en_GB.UTF-8" } << "en_GB" << "en_GB";
+}
+
+void TestRegionalSettings::readsEachCategoryFromItsVariables()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, numbers);
+    QFETCH(QString, currency);
+
+    const RegionalSettings regional = regionalSettingsFromEnvironment(environmentOf(environment));
+    QCOMPARE(regional.numbers().name(), numbers);
+    QCOMPARE(regional.currency().name(), currency);
+}
+
+// The groups a locale writes, and what its users type for the separator.
+void TestRegionalSettings::takesGroupsFromTheNumericLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("separators");
+    QTest::addColumn<int>("primary");
+    QTest::addColumn<int>("secondary");
+
+    QTest::newRow("C writes no groups") << "C" << QStringList{} << 0 << 0;
+    QTest::newRow("en_US") << "en_US" << QStringList{ "," } << 3 << 3;
+    QTest::newRow("de_DE") << "de_DE" << QStringList{ "." } << 3 << 3;
+    QTest::newRow("es_ES groups from five digits on") << "es_ES" << QStringList{ "." } << 3 << 3;
+    QTest::newRow("en_IN lakh") << "en_IN" << QStringList{ "," } << 3 << 2;
+    QTest::newRow("fr_FR narrow no-break space")
+            << "fr_FR" << QStringList{ "\u202f", " ", "\u00a0" } << 3 << 3;
+    QTest::newRow("sv_SE no-break space")
+            << "sv_SE" << QStringList{ "\u00a0", " ", "\u202f" } << 3 << 3;
+    QTest::newRow("de_CH apostrophe") << "de_CH" << QStringList{ "\u2019", "'" } << 3 << 3;
+    QTest::newRow("ar_EG Arabic separator") << "ar_EG" << QStringList{ "\u066c" } << 3 << 3;
+}
+
+void TestRegionalSettings::takesGroupsFromTheNumericLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, separators);
+    QFETCH(int, primary);
+    QFETCH(int, secondary);
+
+    // The currency locale has no say in how numbers are read.
+    const RegionalSettings regional{ QLocale(locale), QLocale(u"ja_JP") };
+    QCOMPARE(regional.groupSeparators(), separators);
+    QCOMPARE(regional.primaryGroupSize(), primary);
+    QCOMPARE(regional.secondaryGroupSize(), secondary);
+}
+
+QTEST_GUILESS_MAIN(TestRegionalSettings)
+#include "test_regional_settings.moc"

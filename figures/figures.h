@@ -47,6 +47,16 @@ public:
 
 using FiguresOutcome = std::variant<FuelFigures, FigureFailure>;
 
+// The parser's summary of the numeric locale's marks: most are one ASCII
+// character, compared as such without a string comparison.
+struct EntryMarks
+{
+    char16_t decimalSeparator = 0; // where it is one ASCII character, else 0
+    char16_t groupSeparator = 0; // likewise; 0 too where there are no groups
+    bool otherGroupSeparators = false; // forms to compare as strings
+    bool plainSigns = true; // the signs are ASCII '-' and '+'
+};
+
 // The user's regional settings as two locales: one for plain numbers (the
 // separators, signs and digits the parser accepts and the general form
 // writes), one for the whole currency format.
@@ -73,6 +83,8 @@ public:
     const QString &positiveSign() const { return m_positiveSign; }
     // Whether the numeric locale writes digits other than ASCII ones.
     bool writesNativeDigits() const { return m_writesNativeDigits; }
+    // Looked up once here, as the rest: the parser reads them for every entry.
+    const EntryMarks &entryMarks() const { return m_entryMarks; }
 
 private:
     QLocale m_numbers;
@@ -84,6 +96,7 @@ private:
     QString m_negativeSign;
     QString m_positiveSign;
     bool m_writesNativeDigits = false;
+    EntryMarks m_entryMarks;
 };
 
 // The regional settings that a process with this environment lives under:

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -53,11 +54,11 @@ struct Symbol
     qsizetype length = 1; // in UTF-16 units: 2 for a digit beyond the BMP
 };
 
-Symbol symbolAt(QStringView text, qsizetype pos)
+// Beyond ASCII: full-width forms, the minus sign, digits of every script.
+// Kept out of line, so that the ASCII path of the scanner stays short.
+Q_DECL_COLD_FUNCTION Q_NEVER_INLINE Symbol nonAsciiSymbolAt(QStringView text, qsizetype pos)
 {
     const char16_t c = text[pos].unicode();
-    if (c < 0x80) [[likely]]
-        return { c, 1 };
     if (const char16_t ascii = asciiOfFullWidth(c))
         return { ascii, 1 };
     char32_t codePoint = c;
@@ -73,6 +74,14 @@ Symbol symbolAt(QStringView text, qsizetype pos)
     return { 0, length };
 }
 
+inline Symbol symbolAt(QStringView text, qsizetype pos)
+{
+    const char16_t c = text[pos].unicode();
+    if (c < 0x80) [[likely]]
+        return { c, 1 };
+    return nonAsciiSymbolAt(text, pos);
+}
+
 bool isDigit(char16_t ascii)
 {
     return ascii >= u'0' && ascii <= u'9';
@@ -82,7 +91,7 @@ class NumberScanner
 {
 public:
     NumberScanner(QStringView text, const RegionalSettings &regional)
-        : m_text(text), m_regional(regional)
+        : m_text(text), m_regional(regional), m_marks(regional.entryMarks())
     {
     }
 
@@ -103,6 +112,7 @@ private:
     {
         return pos < m_text.size() ? symbolAt(m_text, pos) : Symbol{ 0, 0 };
     }
+
 
     void skipBlanks()
     {
@@ -125,12 +135,19 @@ private:
     // own signs with the direction marks they carry.
     qsizetype signLength(qsizetype pos, bool &negative) const
     {
+        if (m_marks.plainSigns)
+            return plainSignLength(pos, negative);
         if (const qsizetype length = markLength(pos, m_regional.negativeSign())) {
             negative = true;
             return length;
         }
         if (const qsizetype length = markLength(pos, m_regional.positiveSign()))
             return length;
+        return plainSignLength(pos, negative);
+    }
+
+    qsizetype plainSignLength(qsizetype pos, bool &negative) const
+    {
         const Symbol s = symbol(pos);
         if (s.ascii == u'+' || s.ascii == u'-') {
             negative = s.ascii == u'-';
@@ -141,16 +158,24 @@ private:
 
     qsizetype decimalSeparatorLength(qsizetype pos) const
     {
-        if (const qsizetype length = markLength(pos, u"."))
-            return length;
-        return markLength(pos, m_regional.decimalSeparator());
+        const Symbol s = symbol(pos);
+        if (s.ascii == u'.' || (s.ascii != 0 && s.ascii == m_marks.decimalSeparator))
+            return s.length;
+        return m_marks.decimalSeparator == 0 ? markLength(pos, m_regional.decimalSeparator()) : 0;
     }
 
     qsizetype groupSeparatorLength(qsizetype pos) const
     {
-        for (const QString &separator : m_regional.groupSeparators()) {
-            if (const qsizetype length = markLength(pos, separator))
-                return length;
+        if (m_marks.groupSeparator != 0) {
+            const Symbol s = symbol(pos);
+            if (s.ascii == m_marks.groupSeparator)
+                return s.length;
+        }
+        if (m_marks.otherGroupSeparators) {
+            for (const QString &separator : m_regional.groupSeparators()) {
+                if (const qsizetype length = markLength(pos, separator))
+                    return length;
+            }
         }
         return 0;
     }
@@ -232,6 +257,12 @@ private:
     bool scanMantissa()
     {
         m_mantissaStart = m_pos;
+        const Reading start = reading();
+        if (const std::optional<bool> anyDigit = scanPlainMantissa()) {
+            m_mantissaEnd = m_pos;
+            return *anyDigit;
+        }
+        goBackTo(start);
         bool anyDigit = scanIntegerPart() > 0;
         if (const qsizetype separator = decimalSeparatorLength(m_pos)) {
             m_pos += separator;
@@ -239,6 +270,45 @@ private:
         }
         m_mantissaEnd = m_pos;
         return anyDigit;
+    }
+
+    // The entries most users type: ASCII digits with at most one '.' or ASCII
+    // regional separator, read in one short loop. Nothing where a character
+    // calls for the general rules (any non-ASCII one, a group separator);
+    // the general scanner then reads the entry again from the start.
+    std::optional<bool> scanPlainMantissa()
+    {
+        bool anyDigit = false;
+        bool afterSeparator = false;
+        while (m_pos < m_text.size()) {
+            const char16_t c = m_text[m_pos].unicode();
+            if (isDigit(c)) {
+                anyDigit = true;
+                ++m_pos;
+                if (m_significantCount == 0 && c == u'0') {
+                    m_pointExponent -= afterSeparator ? 1 : 0;
+                    continue;
+                }
+                m_pointExponent += afterSeparator ? 0 : 1;
+                if (++m_significantCount <= 19)
+                    m_integer = m_integer * 10 + std::uint64_t(c - u'0');
+            } else if (c >= 0x80 || (!afterSeparator && mayBeGroupSeparator(c))) {
+                return std::nullopt;
+            } else if (!afterSeparator
+                       && (c == u'.' || (c != 0 && c == m_marks.decimalSeparator))) {
+                ++m_pos;
+                afterSeparator = true;
+            } else {
+                break;
+            }
+        }
+        return anyDigit;
+    }
+
+    bool mayBeGroupSeparator(char16_t c) const
+    {
+        return (m_marks.groupSeparator != 0 && c == m_marks.groupSeparator)
+                || (m_marks.otherGroupSeparators && (c == u' ' || c == u'\''));
     }
 
     // e or E, an optional sign and at least one digit; otherwise the e is not
@@ -324,6 +394,8 @@ private:
 
     QStringView m_text;
     const RegionalSettings &m_regional;
+    const EntryMarks &m_marks;
+
     qsizetype m_pos = 0;
     qsizetype m_mantissaStart = 0;
     qsizetype m_mantissaEnd = 0;

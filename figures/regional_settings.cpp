@@ -31,6 +31,12 @@ QStringList groupSeparatorForms(const QString &separator)
     return { separator };
 }
 
+// A one-character ASCII mark as that character, else 0.
+char16_t asciiMark(const QString &mark)
+{
+    return mark.size() == 1 && mark[0].unicode() < 0x80 ? mark[0].unicode() : char16_t(0);
+}
+
 } // namespace
 
 RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
@@ -41,6 +47,9 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
       m_positiveSign(numbers.positiveSign()),
       m_writesNativeDigits(numbers.zeroDigit() != QStringLiteral("0"))
 {
+    m_entryMarks.decimalSeparator = asciiMark(m_decimalSeparator);
+    m_entryMarks.plainSigns = asciiMark(m_negativeSign) == u'-' && asciiMark(m_positiveSign) == u'+';
+
     // The group sizes as the locale writes a long integer: "1,234,567,890",
     // or "1,23,45,67,890" in the lakh form. A locale that writes no groups
     // (the C locale) accepts none.
@@ -53,6 +62,9 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
     m_secondaryGroupSize = groups.size() > 2 ? int(groups[groups.size() - 2].size())
                                              : m_primaryGroupSize;
     m_groupSeparators = groupSeparatorForms(separator);
+    m_entryMarks.groupSeparator = asciiMark(separator);
+    m_entryMarks.otherGroupSeparators =
+            m_groupSeparators.size() > 1 || m_entryMarks.groupSeparator == 0;
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }

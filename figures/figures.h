@@ -33,8 +33,13 @@ struct FigureFailure
 {
     Q_GADGET // names the steps and kinds in test output and messages to developers
 
-public:
-    enum class Step { Miles, Gallons, MilesPerGallon, CostPerMile, LitresPer100Km };
+            public : enum class Step {
+                Miles,
+                Gallons,
+                MilesPerGallon,
+                CostPerMile,
+                LitresPer100Km
+            };
     Q_ENUM(Step)
     enum class Kind { DivisionByZero, Invalid, Overflow };
     Q_ENUM(Kind)

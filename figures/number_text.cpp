@@ -36,14 +36,22 @@ constexpr bool RoundsEachOperation = FLT_EVAL_METHOD == 0;
 char16_t asciiOfFullWidth(char16_t c)
 {
     switch (c) {
-    case u'\uff0b': return u'+';
-    case u'\uff0c': return u',';
-    case u'\uff0d': return u'-';
-    case u'\uff0e': return u'.';
-    case u'\uff25': return u'E';
-    case u'\uff45': return u'e';
-    case u'\u2212': return u'-'; // the minus sign many locales write
-    default: return 0;
+    case u'\uff0b':
+        return u'+';
+    case u'\uff0c':
+        return u',';
+    case u'\uff0d':
+        return u'-';
+    case u'\uff0e':
+        return u'.';
+    case u'\uff25':
+        return u'E';
+    case u'\uff45':
+        return u'e';
+    case u'\u2212':
+        return u'-'; // the minus sign many locales write
+    default:
+        return 0;
     }
 }
 
@@ -92,8 +100,7 @@ class NumberScanner
 public:
     NumberScanner(QStringView text, const RegionalSettings &regional)
         : m_text(text), m_regional(regional), m_marks(regional.entryMarks())
-    {
-    }
+    { }
 
     double scan()
     {
@@ -112,7 +119,6 @@ private:
     {
         return pos < m_text.size() ? symbolAt(m_text, pos) : Symbol{ 0, 0 };
     }
-
 
     void skipBlanks()
     {
@@ -294,8 +300,7 @@ private:
                     m_integer = m_integer * 10 + std::uint64_t(c - u'0');
             } else if (c >= 0x80 || (!afterSeparator && mayBeGroupSeparator(c))) {
                 return std::nullopt;
-            } else if (!afterSeparator
-                       && (c == u'.' || (c != 0 && c == m_marks.decimalSeparator))) {
+            } else if (!afterSeparator && (c == u'.' || (c != 0 && c == m_marks.decimalSeparator))) {
                 ++m_pos;
                 afterSeparator = true;
             } else {

@@ -24,8 +24,8 @@ QStringList groupSeparatorForms(const QString &separator)
     const QString noBreakSpace(QChar(0x00a0));
     const QString narrowNoBreakSpace(QChar(0x202f));
     if (separator == noBreakSpace || separator == narrowNoBreakSpace)
-        return { separator, QStringLiteral(" "), separator == noBreakSpace ? narrowNoBreakSpace
-                                                                         : noBreakSpace };
+        return { separator, QStringLiteral(" "),
+                 separator == noBreakSpace ? narrowNoBreakSpace : noBreakSpace };
     if (separator == QString(QChar(0x2019)))
         return { separator, QStringLiteral("'") };
     return { separator };
@@ -48,7 +48,8 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
       m_writesNativeDigits(numbers.zeroDigit() != QStringLiteral("0"))
 {
     m_entryMarks.decimalSeparator = asciiMark(m_decimalSeparator);
-    m_entryMarks.plainSigns = asciiMark(m_negativeSign) == u'-' && asciiMark(m_positiveSign) == u'+';
+    m_entryMarks.plainSigns = asciiMark(m_negativeSign) == u'-'
+            && asciiMark(m_positiveSign) == u'+';
 
     // The group sizes as the locale writes a long integer: "1,234,567,890",
     // or "1,23,45,67,890" in the lakh form. A locale that writes no groups
@@ -63,8 +64,8 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
                                              : m_primaryGroupSize;
     m_groupSeparators = groupSeparatorForms(separator);
     m_entryMarks.groupSeparator = asciiMark(separator);
-    m_entryMarks.otherGroupSeparators =
-            m_groupSeparators.size() > 1 || m_entryMarks.groupSeparator == 0;
+    m_entryMarks.otherGroupSeparators = m_groupSeparators.size() > 1
+            || m_entryMarks.groupSeparator == 0;
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }

@@ -20,8 +20,8 @@ QString FormatGeneralNumber(double value, const RegionalSettings &regional)
     // library's locale, so the separator and the minus go in here. Six
     // significant digits keep every report line in its box.
     std::array<char, 32> digits;
-    const char *end = std::to_chars(digits.begin(), digits.end(), value,
-                                    std::chars_format::general, 6).ptr;
+    const char *end
+            = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 6).ptr;
     const char *begin = digits.cbegin();
     const char *point = std::find(begin, end, '.');
 
@@ -56,5 +56,6 @@ QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &
         QStringLiteral("Miles/Gallon: ") + FormatGeneralNumber(figures.milesPerGallon, regional),
         QStringLiteral("Cents/Mile: ") + FormatCurrencyValue(figures.costPerMile, regional),
         QStringLiteral("Litres/100 Km: ") + FormatGeneralNumber(figures.litresPer100Km, regional),
-    }.join(u"\r\n");
+    }
+            .join(u"\r\n");
 }

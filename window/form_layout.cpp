@@ -21,8 +21,7 @@ constexpr int ReportLines = 5;
 
 TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY, double factor)
     : m_dotsPerInchX(dotsPerInchX), m_dotsPerInchY(dotsPerInchY), m_factor(factor)
-{
-}
+{ }
 
 int TwipsScale::x(int twips) const
 {

@@ -4,9 +4,7 @@
 #include "window/failure_message.h"
 #include "window/form_layout.h"
 
-#include "resources/icon-16.xpm"
-#include "resources/icon-32-mono.xpm"
-#include "resources/icon-32.xpm"
+#include "window/window_icon_images.h"
 
 #include <QFocusEvent>
 #include <QIcon>
@@ -26,13 +24,14 @@ namespace {
 
 QIcon applicationIcon()
 {
-    // XPM images are C arrays, decoded here by Qt's own XPM reader. Loading
-    // them as files instead would have the image reader load every image
-    // format plugin at start-up just to find that reader.
+    // The images are pixels compiled in: reading image files instead would
+    // have the image reader load every image format plugin at start-up.
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(QImage(icon_32)));
-    icon.addPixmap(QPixmap::fromImage(QImage(icon_16)));
-    icon.addPixmap(QPixmap::fromImage(QImage(icon_32_mono)));
+    for (const WindowIconImage &image : WindowIconImages) {
+        const QImage pixels(reinterpret_cast<const uchar *>(image.pixels), image.size, image.size,
+                            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
 }
 
@@ -54,8 +53,7 @@ QPushButton *createButton(const QString &caption, const QString &name, QWidget *
     return button;
 }
 
-QLabel *createCaption(const QString &caption, const QString &name, QLineEdit *box,
-                      QWidget *parent)
+QLabel *createCaption(const QString &caption, const QString &name, QLineEdit *box, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -204,8 +202,7 @@ void frmMainForm::CalculateFigures()
     const bool entryMissing = m_txtKilometres->text().isEmpty() || m_txtLitres->text().isEmpty()
             || m_txtCost->text().isEmpty();
     if (!entryMissing) {
-        const TripEntries entries{ m_txtKilometres->text(), m_txtLitres->text(),
-                                   m_txtCost->text() };
+        const TripEntries entries{ m_txtKilometres->text(), m_txtLitres->text(), m_txtCost->text() };
         const FiguresOutcome outcome = ComputeFuelFigures(entries, m_regional);
         if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {
             QMessageBox::warning(this, windowTitle(), failureMessage(*failure));

@@ -97,18 +97,21 @@ void TestMainWindow::controlsSitAtTheirPlaces()
     QCOMPARE(window()->size(), QSize(185, 243));
 
     QWidget *widget = control<QWidget>(name.toLatin1().constData());
-    QCOMPARE(widget->metaObject()->className(), kind.toLatin1());
+    QVERIFY(widget->inherits(kind.toLatin1().constData()));
     QCOMPARE(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
                                        twips.height() / 15));
     QCOMPARE(widget->property("text").toString(), caption);
 }
 
+// The creation order is part of the form: it is the order in which the
+// controls stack, which decides what shows where scaled controls overlap.
 void TestMainWindow::controlsAreCreatedInOrder()
 {
     openWindow();
     QStringList created;
     for (const QObject *child : window()->children()) {
-        if (child->isWidgetType())
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (widget && !widget->isWindow()) // the warning box is no control
             created << child->objectName();
     }
     QCOMPARE(created, QStringList({ "cmdExit", "txtCost", "txtLitres", "txtKilometres", "cmdGo",

@@ -23,26 +23,32 @@ private slots:
     void escapeWhileTheFailureBoxIsOpen();
 };
 
+// A paste longer than a box holds is cut to what it holds, and the figures
+// come out as they would from the whole paste.
 void TestWindowInput::megabytePastedIntoABox_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("failureWords"); // empty where the trip is worked out
 
     const QString digits(1 << 20, u'7');
     const QString letters(1 << 20, u'x');
-    QTest::newRow("digits into kilometres, too large") << "txtKilometres" << digits << true;
-    QTest::newRow("letters into kilometres, counts as zero") << "txtKilometres" << letters << true;
-    QTest::newRow("digits after a point into litres")
-            << "txtLitres" << QString("0." + digits) << false;
-    QTest::newRow("letters into cost, counts as zero") << "txtCost" << letters << false;
+    QTest::newRow("digits into kilometres, too large")
+            << "txtKilometres" << digits << "distance is too large";
+    QTest::newRow("letters into kilometres, counts as zero")
+            << "txtKilometres" << letters << "distance counts as zero";
+    QTest::newRow("digits into litres, too large") << "txtLitres" << digits << "fuel is too large";
+    QTest::newRow("digits after a point into litres") << "txtLitres" << QString("0." + digits) << "";
+    QTest::newRow("letters into cost, counts as zero") << "txtCost" << letters << "";
+    QTest::newRow("a number, then a megabyte of blanks")
+            << "txtCost" << QString("62.1" + QString(1 << 20, u' ')) << "";
 }
 
 void TestWindowInput::megabytePastedIntoABox()
 {
     QFETCH(QString, box);
     QFETCH(QString, pasted);
-    QFETCH(bool, fails);
+    QFETCH(QString, failureWords);
 
     fill("100", "45.4", "62.1");
     QLineEdit *target = this->box(box.toLatin1().constData());
@@ -50,20 +56,27 @@ void TestWindowInput::megabytePastedIntoABox()
     target->clear();
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(target->text().size(), pasted.size());
+    QCOMPARE(target->text(), pasted.left(frmMainForm::EntryLengthLimit));
 
     const QString before = control<QLabel>("lblOutput")->text();
     const auto seen = closeMessageBoxes(this);
     QTest::keyClick(target, Qt::Key_Return);
 
-    QCOMPARE(seen->count, fails ? 1 : 0);
     const QString report = control<QLabel>("lblOutput")->text();
-    if (fails) {
+    if (!failureWords.isEmpty()) {
+        QCOMPARE(seen->count, 1);
+        QVERIFY2(seen->text.contains(failureWords), qPrintable(seen->text));
         QCOMPARE(report, before);
     } else {
-        QCOMPARE(report, expectedReport(this->box("txtKilometres")->text(),
-                                        this->box("txtLitres")->text(),
-                                        this->box("txtCost")->text()));
+        QCOMPARE(seen->count, 0);
+        const QString entries[] = { this->box("txtKilometres")->text(),
+                                    this->box("txtLitres")->text(), this->box("txtCost")->text() };
+        QCOMPARE(report, expectedReport(entries[0], entries[1], entries[2]));
+        // The cut changes no figure: the whole paste gives the same report.
+        const bool intoLitres = box == u"txtLitres";
+        const bool intoCost = box == u"txtCost";
+        QCOMPARE(report, expectedReport(entries[0], intoLitres ? pasted : entries[1],
+                                        intoCost ? pasted : entries[2]));
         QCOMPARE(focused(), this->box("txtKilometres"));
     }
 

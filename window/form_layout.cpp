@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "window/form_layout.h"
 
-#include <QFontMetricsF>
-#include <QStringList>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
+// A resolution no screen has, for a platform that reports none: 96 DPI, the
+// desktop's default.
+constexpr double FallbackDotsPerInch = 96.0;
 
-// The widest caption of the form, and a report line of typical width.
-const QStringList CaptionTexts{ QStringLiteral("Kilometres:"), QStringLiteral("Litres:"),
-                                QStringLiteral("Cost:") };
-const QString TypicalReportLine = QStringLiteral("Miles/Gallon: 32.8923");
-constexpr int ReportLines = 5;
+double usable(double dotsPerInch)
+{
+    return dotsPerInch > 0.0 ? dotsPerInch : FallbackDotsPerInch;
+}
 
 } // namespace
 
 TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY, double factor)
-    : m_dotsPerInchX(dotsPerInchX), m_dotsPerInchY(dotsPerInchY), m_factor(factor)
-{ }
+    : m_dotsPerInchX(usable(dotsPerInchX)), m_dotsPerInchY(usable(dotsPerInchY)), m_factor(factor)
+{
+}
 
 int TwipsScale::x(int twips) const
 {
@@ -43,30 +43,35 @@ QSize TwipsScale::size(int widthTwips, int heightTwips) const
     return { x(widthTwips), y(heightTwips) };
 }
 
-TwipsScale TwipsScale::fittedTo(const QFont &font, int textBoxHeight, int outputFrameWidth) const
+TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &available) const
 {
-    const QFontMetricsF metrics(font);
-    const TwipsScale unscaled(m_dotsPerInchX, m_dotsPerInchY);
-    const QRect output = unscaled.rect(FormLayout::LblOutput);
-    const QRect caption = unscaled.rect(FormLayout::Label1);
-    const QRect textBox = unscaled.rect(FormLayout::TxtKilometres);
+    // Unrounded pixels per twip: a control of a few twips at an absurdly low
+    // resolution is still more than nothing, so no ratio divides by zero.
+    const double perTwipX = m_dotsPerInchX / TwipsPerInch;
+    const double perTwipY = m_dotsPerInchY / TwipsPerInch;
+    double factor = 1.0;
+    for (const ControlNeed &need : needs) {
+        factor = std::max({ factor, need.needed.width() / (need.twips.width * perTwipX),
+                            need.needed.height() / (need.twips.height * perTwipY) });
+    }
+    // Rounding to whole pixels may take one away: grow until each fits.
+    const auto fits = [&needs, this](double f) {
+        const TwipsScale scale(m_dotsPerInchX, m_dotsPerInchY, f);
+        return std::all_of(needs.cbegin(), needs.cend(), [&scale](const ControlNeed &need) {
+            const QRect placed = scale.rect(need.twips);
+            return need.needed.width() <= placed.width() && need.needed.height() <= placed.height();
+        });
+    };
+    for (int step = 0; step < 100 && !fits(factor); ++step)
+        factor *= 1.005;
 
-    double captionWidth = 0.0;
-    for (const QString &text : CaptionTexts)
-        captionWidth = std::max(captionWidth, metrics.horizontalAdvance(text));
-
-    const double outputInnerHeight = output.height() - 2.0 * outputFrameWidth;
-    // The label indents by half an 'x' inside its frame.
-    const double outputInnerWidth = output.width() - 2.0 * outputFrameWidth
-            - metrics.horizontalAdvance(QLatin1Char('x')) / 2.0;
-
-    const double factor = std::max({
-            1.0,
-            ReportLines * metrics.lineSpacing() / outputInnerHeight,
-            metrics.horizontalAdvance(TypicalReportLine) / outputInnerWidth,
-            double(textBoxHeight) / textBox.height(),
-            captionWidth / caption.width(),
-            metrics.height() / caption.height(),
-    });
+    if (available.width() > 0 && available.height() > 0) {
+        const double largest = std::min(
+                available.width() / (FormLayout::ClientWidth * perTwipX),
+                available.height() / (FormLayout::ClientHeight * perTwipY));
+        factor = std::min(factor, largest);
+    }
+    // However small the space, the form keeps at least a pixel per control.
+    factor = std::max(factor, 1.0 / std::min(perTwipX * 120, perTwipY * 120));
     return { m_dotsPerInchX, m_dotsPerInchY, factor };
 }

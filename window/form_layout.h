@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QFont>
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -31,6 +31,14 @@ inline constexpr TwipsRect Label1{ 120, 180, 915, 255 };
 
 } // namespace FormLayout
 
+// What one control needs to show its text whole: its place on the form and
+// the size its widget asks for (its size hint).
+struct ControlNeed
+{
+    TwipsRect twips;
+    QSize needed;
+};
+
 // Turns twips into pixels at the screen's logical resolution, enlarged by one
 // uniform factor where the default font needs more room than the form gives.
 class TwipsScale
@@ -42,10 +50,12 @@ public:
     int y(int twips) const;
     QRect rect(const TwipsRect &twips) const;
     QSize size(int widthTwips, int heightTwips) const;
+    double factor() const { return m_factor; }
 
-    // The smallest factor, never below 1, at which text in this font fits:
-    // five lines in the output box, one in a text box, each caption whole.
-    TwipsScale fittedTo(const QFont &font, int textBoxHeight, int outputFrameWidth) const;
+    // The smallest factor, never below 1, at which every control gets the
+    // size it needs, capped where the whole form would not fit the space
+    // available (the screen less its panels); text is then cut.
+    TwipsScale fittedTo(const QList<ControlNeed> &needs, const QSize &available) const;
 
 private:
     double m_dotsPerInchX;

@@ -3,6 +3,7 @@
 
 #include "window/failure_message.h"
 #include "window/form_layout.h"
+#include "window/report_box.h"
 
 #include "window/window_icon_images.h"
 
@@ -18,7 +19,6 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -39,8 +39,7 @@ QLineEdit *createTextBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    // No length limit: Qt's default would cut a pasted entry at 32767.
-    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setMaxLength(frmMainForm::EntryLengthLimit);
     return box;
 }
 
@@ -81,6 +80,11 @@ bool selectsOnFocusIn(Qt::FocusReason reason)
 frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
     : QWidget(parent), m_regional(regional)
 {
+    // A window of fixed size offers no Maximize: on Wayland a compositor's
+    // maximized state that the window cannot take ends the connection.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Mileage/Cost"));
     setWindowIcon(applicationIcon());
@@ -100,30 +104,61 @@ void frmMainForm::createControls()
     m_cmdGo = createButton(QStringLiteral("Go Figure"), QStringLiteral("cmdGo"), this);
     m_cmdGo->setDefault(true);
 
-    m_lblOutput = new QLabel(this);
+    m_lblOutput = new ReportBox(this);
     m_lblOutput->setObjectName(QStringLiteral("lblOutput"));
     m_lblOutput->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_lblOutput->setLineWidth(1);
     m_lblOutput->setAutoFillBackground(true);
     m_lblOutput->setBackgroundRole(QPalette::Base);
     m_lblOutput->setForegroundRole(QPalette::Text);
-    m_lblOutput->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblOutput->setTextFormat(Qt::PlainText);
     m_lblOutput->setAccessibleDescription(QStringLiteral("The figures of the trip"));
 
     m_label3 = createCaption(QStringLiteral("Cost:"), QStringLiteral("Label3"), m_txtCost, this);
     m_label2 = createCaption(QStringLiteral("Litres:"), QStringLiteral("Label2"), m_txtLitres, this);
     m_label1 = createCaption(QStringLiteral("Kilometres:"), QStringLiteral("Label1"),
                              m_txtKilometres, this);
+
+    m_warning = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok,
+                                this);
+    m_warning->setWindowFlags((m_warning->windowFlags() | Qt::CustomizeWindowHint)
+                              & ~Qt::WindowMaximizeButtonHint);
+}
+
+// The widest report the program writes within reason: six significant digits
+// in exponent form with a minus, and a cost per mile just short of a million
+// in the user's currency.
+QString frmMainForm::widestReport() const
+{
+    const double general = -8.88888e-308;
+    return FormatFiguresReport({ general, general, general, -888888.88, general }, m_regional);
 }
 
 void frmMainForm::placeControls()
 {
+    // What each control needs to show its text whole, as its widget asks.
+    const auto height = [](const QWidget *widget) {
+        return QSize(widget->minimumSizeHint().width(), widget->sizeHint().height());
+    };
+    m_lblOutput->showReport(widestReport());
+    const QList<ControlNeed> needs{
+        { FormLayout::CmdExit, m_cmdExit->sizeHint() },
+        { FormLayout::TxtCost, height(m_txtCost) },
+        { FormLayout::TxtLitres, height(m_txtLitres) },
+        { FormLayout::TxtKilometres, height(m_txtKilometres) },
+        { FormLayout::CmdGo, m_cmdGo->sizeHint() },
+        { FormLayout::LblOutput, m_lblOutput->sizeHint() },
+        { FormLayout::Label3, m_label3->sizeHint() },
+        { FormLayout::Label2, m_label2->sizeHint() },
+        { FormLayout::Label1, m_label1->sizeHint() },
+    };
+    m_lblOutput->showReport(QString());
+
+    // Room for the window's frame and title bar around the client area.
     const QScreen *display = screen();
-    const TwipsScale scale = TwipsScale(display->logicalDotsPerInchX(),
-                                        display->logicalDotsPerInchY())
-                                     .fittedTo(font(), m_txtKilometres->sizeHint().height(),
-                                               m_lblOutput->frameWidth());
+    const QSize available = display->availableGeometry().size() - QSize(16, 48);
+    const TwipsScale scale =
+            TwipsScale(display->logicalDotsPerInchX(), display->logicalDotsPerInchY())
+                    .fittedTo(needs, available);
 
     m_cmdExit->setGeometry(scale.rect(FormLayout::CmdExit));
     m_txtCost->setGeometry(scale.rect(FormLayout::TxtCost));
@@ -205,13 +240,14 @@ void frmMainForm::CalculateFigures()
         const TripEntries entries{ m_txtKilometres->text(), m_txtLitres->text(), m_txtCost->text() };
         const FiguresOutcome outcome = ComputeFuelFigures(entries, m_regional);
         if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {
-            QMessageBox::warning(this, windowTitle(), failureMessage(*failure));
+            m_warning->setText(failureMessage(*failure));
+            m_warning->exec();
             // The report stays, and the focus returns where it was, also
             // where no window manager hands the activation back.
             activateWindow();
             return;
         }
-        m_lblOutput->setText(FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional));
+        m_lblOutput->showReport(FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional));
     }
 
     // Ready for the next trip: also when Enter was pressed in this very box,

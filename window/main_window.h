@@ -7,7 +7,9 @@
 
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
+class ReportBox;
 
 // The program's one window: three entries, the report box, "Go Figure" and
 // "Exit". Its controls are found by their object names (cmdGo, txtCost, ...).
@@ -19,12 +21,18 @@ public:
     // The settings decide how entries are read and figures written.
     explicit frmMainForm(const RegionalSettings &regional, QWidget *parent = nullptr);
 
+    // The most characters a text box holds: a longer paste is cut there, as
+    // Qt cuts at its own limit. Every action on a full box stays quick, and
+    // a number's value is decided by far fewer digits.
+    static constexpr int EntryLengthLimit = 1024;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void placeControls();
+    QString widestReport() const;
     void connectControls();
 
     void cmdGo_Click();
@@ -42,7 +50,10 @@ private:
     QLineEdit *m_txtLitres = nullptr;
     QLineEdit *m_txtKilometres = nullptr;
     QPushButton *m_cmdGo = nullptr;
-    QLabel *m_lblOutput = nullptr;
+    ReportBox *m_lblOutput = nullptr;
+    // One box for every failure, shown again each time: a new box each time
+    // would grow the process by a little for good.
+    QMessageBox *m_warning = nullptr;
     QLabel *m_label3 = nullptr;
     QLabel *m_label2 = nullptr;
     QLabel *m_label1 = nullptr;

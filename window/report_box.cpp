@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "window/report_box.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+QStringList reportLines(const QString &report)
+{
+    return report.isEmpty() ? QStringList() : report.split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ReportBox::showReport(const QString &report)
+{
+    setText(report);
+    updateToolTip();
+}
+
+// Where QLabel itself puts plain text: inside the frame and the margin,
+// indented by half an 'x' where there is a frame and no indent is set.
+QRect ReportBox::textRect() const
+{
+    QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int indentation = indent() >= 0 ? indent()
+            : frameWidth() > 0                 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                               : 0;
+    rect.setLeft(rect.left() + indentation);
+    return rect;
+}
+
+QStringList ReportBox::visibleLines() const
+{
+    const int width = textRect().width();
+    QStringList lines = reportLines(text());
+    for (QString &line : lines)
+        line = fontMetrics().elidedText(line, Qt::ElideRight, width);
+    return lines;
+}
+
+void ReportBox::paintEvent(QPaintEvent *event)
+{
+    // The frame and the background as QLabel draws them; the text here.
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, textRect(), int(alignment()), palette(), isEnabled(),
+                          visibleLines().join(u'\n'), foregroundRole());
+}
+
+void ReportBox::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    updateToolTip();
+}
+
+void ReportBox::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateToolTip();
+}
+
+void ReportBox::updateToolTip()
+{
+    const QStringList whole = reportLines(text());
+    const QStringList shown = visibleLines();
+    QStringList cut;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (shown[i] != whole[i])
+            cut << whole[i];
+    }
+    setToolTip(cut.join(u'\n'));
+}

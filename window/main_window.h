@@ -22,9 +22,10 @@ public:
     explicit frmMainForm(const RegionalSettings &regional, QWidget *parent = nullptr);
 
     // The most characters a text box holds: a longer paste is cut there, as
-    // Qt cuts at its own limit. Every action on a full box stays quick, and
-    // a number's value is decided by far fewer digits.
-    static constexpr int EntryLengthLimit = 1024;
+    // Qt cuts at its own limit. Every action on a full box stays quick (a
+    // few milliseconds), and every number a double can tell apart fits whole:
+    // 767 significant digits after up to 324 zeros.
+    static constexpr int EntryLengthLimit = 4096;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

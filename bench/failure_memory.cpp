@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Resident memory over thousands of failed calculations, each answered by the
+// warning box and closed, alternating with good trips: the window's own box,
+// and for comparison a new static QMessageBox::warning each time. Run on a
+// real X server: bench/window.
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+// Closes every modal box once it is on the screen, as a user would.
+void closeBoxesAsTheyOpen(QObject *context)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->windowHandle() && box->windowHandle()->isExposed())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll->start(1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool staticBoxes = app.arguments().contains(QStringLiteral("--static-boxes"));
+    frmMainForm window(RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    auto *kilometres = window.findChild<QLineEdit *>(QStringLiteral("txtKilometres"));
+    auto *litres = window.findChild<QLineEdit *>(QStringLiteral("txtLitres"));
+    auto *cost = window.findChild<QLineEdit *>(QStringLiteral("txtCost"));
+    kilometres->setText(QStringLiteral("100"));
+    cost->setText(QStringLiteral("62.1"));
+    closeBoxesAsTheyOpen(&window);
+
+    std::printf("%s\n", staticBoxes ? "a new static QMessageBox::warning per failure"
+                                    : "the window's own warning box");
+    const int checkpoints[] = { 0, 1000, 2000, 5000, 10000 };
+    int done = 0;
+    for (const int checkpoint : checkpoints) {
+        for (; done < checkpoint; ++done) {
+            litres->setText(QStringLiteral("45.4"));
+            QTest::keyClick(litres, Qt::Key_Return);
+            litres->setText(QStringLiteral("0"));
+            if (staticBoxes)
+                QMessageBox::warning(&window, window.windowTitle(), QStringLiteral("failed"));
+            else
+                QTest::keyClick(litres, Qt::Key_Return);
+        }
+        std::printf("%6d failures: %6.1f MiB resident\n", checkpoint, residentMiB());
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tests/window_fixture.h"
+#include "window/report_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,6 +45,8 @@ private slots:
     void failureKeepsTheReportAndTheFocus();
     void regionalSettingsShapeTheReport_data();
     void regionalSettingsShapeTheReport();
+    void tooWideLineEndsInAnEllipsis_data();
+    void tooWideLineEndsInAnEllipsis();
     void screenReaderNamesTheBoxesAndReadsTheReport();
     void windowCarriesTheIcon();
 };
@@ -405,6 +408,61 @@ void TestMainWindow::regionalSettingsShapeTheReport()
 
     const QLabel *output = control<QLabel>("lblOutput");
     QCOMPARE(output->text(), expected);
+}
+
+// A currency line wider than the box never passes for another number: it is
+// drawn cut with an ellipsis and shown whole in the tooltip, while the label
+// and what a screen reader reads keep the whole report.
+void TestMainWindow::tooWideLineEndsInAnEllipsis_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QStringList>("trip");
+    QTest::addColumn<bool>("cut");
+
+    for (const char *font : { "", "Liberation Sans 13" }) {
+        QTest::addRow("cost of 1e300, %s", *font ? font : "default font")
+                << font << QStringList{ "100", "45.4", "1e300" } << true;
+        QTest::addRow("distance of 1e-300, %s", *font ? font : "default font")
+                << font << QStringList{ "1e-300", "45.4", "62.1" } << true;
+        QTest::addRow("an ordinary trip, %s", *font ? font : "default font")
+                << font << QStringList{ "100", "45.4", "62.1" } << false;
+    }
+}
+
+void TestMainWindow::tooWideLineEndsInAnEllipsis()
+{
+    QFETCH(QString, font);
+    QFETCH(QStringList, trip);
+    QFETCH(bool, cut);
+
+    if (!font.isEmpty())
+        QApplication::setFont(QFont(font.section(u' ', 0, -2), font.section(u' ', -1).toInt()));
+    openWindow();
+    fill(trip[0], trip[1], trip[2]);
+    control<QPushButton>("cmdGo")->click();
+
+    auto *output = control<ReportBox>("lblOutput");
+    const QString report = expectedReport(trip[0], trip[1], trip[2]);
+    QCOMPARE(output->text(), report);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(output);
+    QCOMPARE(accessible->text(QAccessible::Name), report);
+
+    const QStringList whole = report.split(QStringLiteral("\r\n"));
+    const QStringList shown = output->visibleLines();
+    QCOMPARE(shown.size(), 5);
+    QStringList cutLines;
+    for (int i = 0; i < 5; ++i) {
+        if (shown[i] == whole[i])
+            continue;
+        cutLines << whole[i];
+        QVERIFY2(shown[i].endsWith(u'\u2026'), qPrintable(shown[i]));
+        QVERIFY(whole[i].startsWith(shown[i].chopped(1)));
+    }
+    // Only the cost per mile runs that wide.
+    QCOMPARE(cutLines.size(), cut ? 1 : 0);
+    if (cut)
+        QVERIFY(cutLines[0].startsWith(QStringLiteral("Cents/Mile: ")));
+    QCOMPARE(output->toolTip(), cutLines.join(u'\n'));
 }
 
 void TestMainWindow::screenReaderNamesTheBoxesAndReadsTheReport()

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The layout arithmetic: twips to pixels, the uniform fit to what the
+// controls need, the cap at the screen, and no division by zero at any
+// resolution a platform may report.
+#include "window/form_layout.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class TestFormLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitsTheNeeds_data();
+    void fitsTheNeeds();
+};
+
+void TestFormLayout::fitsTheNeeds_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QSize>("captionNeeds");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("client"); // an empty size: any size that fits the screen
+
+    const QSize large(4000, 4000);
+    QTest::newRow("fits at 96 DPI: the form as drawn") << 96.0 << QSize(50, 15) << large
+                                                       << QSize(185, 243);
+    QTest::newRow("a caption twice as wide doubles the form")
+            << 96.0 << QSize(122, 15) << large << QSize(370, 486);
+    QTest::newRow("144 DPI") << 144.0 << QSize(50, 15) << large << QSize(278, 365);
+    QTest::newRow("capped at a small screen") << 96.0 << QSize(610, 15) << QSize(400, 300)
+                                              << QSize(228, 300);
+    QTest::newRow("a resolution of 1 DPI") << 1.0 << QSize(50, 15) << large << QSize();
+    QTest::newRow("a resolution of 1 DPI and nothing needed") << 1.0 << QSize(0, 0) << large
+                                                              << QSize();
+    QTest::newRow("no resolution at all") << 0.0 << QSize(50, 15) << large << QSize(185, 243);
+    QTest::newRow("no screen size") << 96.0 << QSize(50, 15) << QSize() << QSize(185, 243);
+}
+
+void TestFormLayout::fitsTheNeeds()
+{
+    QFETCH(double, dpi);
+    QFETCH(QSize, captionNeeds);
+    QFETCH(QSize, available);
+    QFETCH(QSize, client);
+
+    const QList<ControlNeed> needs{ { FormLayout::Label1, captionNeeds },
+                                    { FormLayout::TxtKilometres, QSize(20, 20) } };
+    const TwipsScale scale = TwipsScale(dpi, dpi).fittedTo(needs, available);
+    QVERIFY(std::isfinite(scale.factor()));
+    const QSize size = scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight);
+    if (client.isValid()) {
+        QCOMPARE(size, client);
+    } else {
+        QVERIFY(!size.isEmpty());
+        QVERIFY(size.width() <= available.width() && size.height() <= available.height());
+    }
+    // Every control keeps a size, however small the resolution.
+    for (const TwipsRect &control : { FormLayout::CmdExit, FormLayout::TxtCost, FormLayout::LblOutput,
+                                      FormLayout::Label1 })
+        QVERIFY(!scale.rect(control).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFormLayout)
+#include "test_form_layout.moc"

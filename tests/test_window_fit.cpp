@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The window shows all of its text in the fonts of real desktops, at every
+// common size, and never outgrows the screen. Run once per screen: 1x, 1.5x
+// and 2x on a large screen, and 1.5x on a 1366x768 laptop screen.
+#include "tests/window_fixture.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+namespace {
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(
+            rect.height());
+}
+
+// Where a label's text is drawn and what it needs, as its style lays it out.
+QRect laidOutText(const QLabel *label, const QString &text)
+{
+    QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                  -label->margin(), -label->margin());
+    if (label->frameWidth() > 0 && label->indent() < 0)
+        inside.setLeft(inside.left() + label->fontMetrics().horizontalAdvance(u'x') / 2);
+    return label->fontMetrics().boundingRect(inside, int(label->alignment()), text);
+}
+
+} // namespace
+
+class TestWindowFit : public QObject, private WindowFixture
+{
+    Q_OBJECT
+
+private:
+    QFont m_defaultFont;
+    static bool largeScreen()
+    {
+        return QGuiApplication::primaryScreen()->availableGeometry().height() >= 1000;
+    }
+    void useFont(const QString &family, int pointSize);
+
+private slots:
+    void initTestCase() { m_defaultFont = QApplication::font(); }
+    void cleanup()
+    {
+        closeWindow();
+        QApplication::setFont(m_defaultFont);
+    }
+
+    void showsAllItsText_data();
+    void showsAllItsText();
+    void neverOutgrowsTheScreen_data();
+    void neverOutgrowsTheScreen();
+};
+
+void TestWindowFit::useFont(const QString &family, int pointSize)
+{
+    const QFont font(family, pointSize);
+    if (QFontInfo(font).family() != family)
+        QFAIL(qPrintable(QStringLiteral("the font %1 is not installed").arg(family)));
+    QApplication::setFont(font);
+}
+
+void TestWindowFit::showsAllItsText_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+
+    // KDE's, GNOME's and two other common desktop fonts, and the bare one.
+    for (const char *family :
+         { "Noto Sans", "Cantarell", "Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans" }) {
+        for (int size = 8; size <= 18; ++size) {
+            QTest::addRow("%s %d", family, size) << QString::fromLatin1(family) << size;
+        }
+    }
+}
+
+void TestWindowFit::showsAllItsText()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+
+    useFont(family, pointSize);
+    QVERIFY(WindowFixture::openWindow());
+    const QSize limit = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (!largeScreen() && (window()->width() >= limit.width() - 16
+                           || window()->height() >= limit.height() - 48))
+        QSKIP("the screen is too small for this font; the window keeps to the screen");
+
+    // Every caption whole inside its label.
+    for (const char *name : { "Label1", "Label2", "Label3" }) {
+        const QLabel *caption = control<QLabel>(name);
+        const QRect text = laidOutText(caption, caption->text());
+        QVERIFY2(caption->contentsRect().contains(text),
+                 qPrintable(QStringLiteral("%1: text %2 in %3").arg(caption->text(),
+                         describe(text), describe(caption->contentsRect()))));
+    }
+
+    // A line of text whole inside each box.
+    for (const char *name : { "txtKilometres", "txtLitres", "txtCost" }) {
+        QLineEdit *edit = box(name);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        QVERIFY2(edit->fontMetrics().height() <= inside.height(),
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3").arg(QString::fromLatin1(name))
+                                    .arg(edit->fontMetrics().height()).arg(describe(inside))));
+    }
+
+    // Each button's caption whole inside the button's contents.
+    for (const char *name : { "cmdGo", "cmdExit" }) {
+        QPushButton *button = control<QPushButton>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect text = button->fontMetrics().boundingRect(inside, Qt::AlignCenter, button->text());
+        QVERIFY2(inside.contains(text), qPrintable(QStringLiteral("%1: text %2 in %3")
+                                                           .arg(button->text(), describe(text),
+                                                                describe(inside))));
+    }
+
+    // All five lines of the widest report whole inside the output box.
+    const double general = -8.88888e-308;
+    const QString widest = FormatFiguresReport({ general, general, general, -888888.88, general },
+                                               americanEnglish());
+    auto *output = control<QLabel>("lblOutput");
+    output->setText(widest);
+    const QString shown = widest.split(QStringLiteral("\r\n")).join(u'\n');
+    const QRect text = laidOutText(output, shown);
+    QVERIFY2(output->contentsRect().contains(text),
+             qPrintable(QStringLiteral("report %1 in %2").arg(describe(text),
+                                                               describe(output->contentsRect()))));
+}
+
+void TestWindowFit::neverOutgrowsTheScreen_data()
+{
+    QTest::addColumn<int>("pointSize");
+    for (const int size : { 9, 14, 20, 28 })
+        QTest::addRow("Noto Sans %d", size) << size;
+}
+
+void TestWindowFit::neverOutgrowsTheScreen()
+{
+    QFETCH(int, pointSize);
+
+    useFont(QStringLiteral("Noto Sans"), pointSize);
+    QVERIFY(WindowFixture::openWindow());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // With room for the frame and title bar around the client area.
+    QVERIFY2(window()->width() + 16 <= available.width()
+                     && window()->height() + 48 <= available.height(),
+             qPrintable(QStringLiteral("window %1x%2 on %3").arg(window()->width())
+                                .arg(window()->height()).arg(describe(available))));
+    QVERIFY(control<QPushButton>("cmdExit")->geometry().bottom() < window()->height());
+}
+
+QTEST_MAIN(TestWindowFit)
+#include "test_window_fit.moc"

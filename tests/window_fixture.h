@@ -33,6 +33,9 @@ public:
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return false;
+        // A Wayland client cannot activate itself.
+        if (QGuiApplication::platformName().startsWith(u"wayland"))
+            return true;
         m_window->activateWindow();
         return QTest::qWaitForWindowActive(m_window.get());
     }

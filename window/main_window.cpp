@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "window/failure_message.h"
+#include "window/fixed_size.h"
 #include "window/form_layout.h"
 #include "window/report_box.h"
 
@@ -122,6 +123,7 @@ void frmMainForm::createControls()
                                 this);
     m_warning->setWindowFlags((m_warning->windowFlags() | Qt::CustomizeWindowHint)
                               & ~Qt::WindowMaximizeButtonHint);
+    FixedSize::keep(m_warning);
 }
 
 // The widest report the program writes within reason: six significant digits
@@ -170,7 +172,7 @@ void frmMainForm::placeControls()
     m_label2->setGeometry(scale.rect(FormLayout::Label2));
     m_label1->setGeometry(scale.rect(FormLayout::Label1));
     // Nothing lays the controls out again, so the window keeps its size.
-    setFixedSize(scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
+    FixedSize::keep(this, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
 }
 
 void frmMainForm::connectControls()

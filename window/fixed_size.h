@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+// Keeps a top-level window at one size on every platform. On Wayland a
+// window of fixed size cannot take a compositor's maximized state (Qt 6.4
+// commits its own size against the configured one and the compositor ends
+// the connection), so there the size is only a minimum, and a maximized or
+// full-screen state is undone at once, back to the size.
+class FixedSize : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Fixes the window at size, or at the size it sets itself (an empty
+    // size), for as long as the window lives.
+    static void keep(QWidget *window, QSize size = QSize());
+
+    // Whether the platform needs the size kept by hand.
+    static bool onWayland();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FixedSize(QWidget *window, QSize size);
+    void leaveState();
+    void restoreSize();
+
+    QWidget *m_window;
+    QSize m_size;
+};

@@ -71,11 +71,10 @@ int main(int argc, char *argv[])
             litres->setFocus(Qt::TabFocusReason);
             kilometres->setFocus(Qt::TabFocusReason);
         });
-        const double go = busyMilliseconds(window, [kilometres] {
-            QTest::keyClick(kilometres, Qt::Key_Return);
-        });
-        std::printf("%-22d %8.1f ms %8.1f ms %10.1f ms %8.1f ms%s\n", limit, paste, key,
-                    selectAll, go, limit == frmMainForm::EntryLengthLimit ? "  (the limit)" : "");
+        const double go = busyMilliseconds(
+                window, [kilometres] { QTest::keyClick(kilometres, Qt::Key_Return); });
+        std::printf("%-22d %8.1f ms %8.1f ms %10.1f ms %8.1f ms%s\n", limit, paste, key, selectAll,
+                    go, limit == frmMainForm::EntryLengthLimit ? "  (the limit)" : "");
     }
     return 0;
 }

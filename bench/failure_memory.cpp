@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -22,11 +23,13 @@ double residentMiB()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0.0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    const auto resident = std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) {
+        return line.startsWith("VmRSS:");
+    });
+    return resident == lines.cend()
+            ? 0.0
+            : resident->mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
 }
 
 // Closes every modal box once it is on the screen, as a user would.
@@ -58,8 +61,9 @@ int main(int argc, char *argv[])
     cost->setText(QStringLiteral("62.1"));
     closeBoxesAsTheyOpen(&window);
 
-    std::printf("%s\n", staticBoxes ? "a new static QMessageBox::warning per failure"
-                                    : "the window's own warning box");
+    std::printf("%s\n",
+                staticBoxes ? "a new static QMessageBox::warning per failure"
+                            : "the window's own warning box");
     const int checkpoints[] = { 0, 1000, 2000, 5000, 10000 };
     int done = 0;
     for (const int checkpoint : checkpoints) {

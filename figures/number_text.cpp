@@ -179,6 +179,7 @@ private:
         }
         if (m_marks.otherGroupSeparators) {
             for (const QString &separator : m_regional.groupSeparators()) {
+                // cppcheck-suppress useStlAlgorithm ; it returns the length, not a bool
                 if (const qsizetype length = markLength(pos, separator))
                     return length;
             }

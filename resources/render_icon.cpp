@@ -55,8 +55,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 5 || (args[1] != u"png" && args[1] != u"header")) {
-        std::fprintf(stderr, "usage: render_icon png SVG SIZE OUT.png\n"
-                             "       render_icon header SVG OUT.h SIZE...\n");
+        std::fprintf(stderr,
+                     "usage: render_icon png SVG SIZE OUT.png\n"
+                     "       render_icon header SVG OUT.h SIZE...\n");
         return 2;
     }
     QSvgRenderer svg(args[2]);
@@ -74,7 +75,8 @@ int main(int argc, char *argv[])
         written = writeHeader(svg, args[3], sizes);
     }
     if (!written) {
-        std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(args[1] == u"png" ? args[4] : args[3]));
+        std::fprintf(stderr, "render_icon: cannot write %s\n",
+                     qPrintable(args[1] == u"png" ? args[4] : args[3]));
         return 1;
     }
     return 0;

@@ -2,11 +2,11 @@
 #include "window/fixed_size.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 void FixedSize::keep(QWidget *window, QSize size)
 {

@@ -20,8 +20,7 @@ double usable(double dotsPerInch)
 
 TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY, double factor)
     : m_dotsPerInchX(usable(dotsPerInchX)), m_dotsPerInchY(usable(dotsPerInchY)), m_factor(factor)
-{
-}
+{ }
 
 int TwipsScale::x(int twips) const
 {
@@ -49,9 +48,9 @@ TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &av
     // resolution is still more than nothing, so no ratio divides by zero.
     const double perTwipX = m_dotsPerInchX / TwipsPerInch;
     const double perTwipY = m_dotsPerInchY / TwipsPerInch;
-    double factor = 1.0;
+    double fitted = 1.0;
     for (const ControlNeed &need : needs) {
-        factor = std::max({ factor, need.needed.width() / (need.twips.width * perTwipX),
+        fitted = std::max({ fitted, need.needed.width() / (need.twips.width * perTwipX),
                             need.needed.height() / (need.twips.height * perTwipY) });
     }
     // Rounding to whole pixels may take one away: grow until each fits.
@@ -62,16 +61,15 @@ TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &av
             return need.needed.width() <= placed.width() && need.needed.height() <= placed.height();
         });
     };
-    for (int step = 0; step < 100 && !fits(factor); ++step)
-        factor *= 1.005;
+    for (int step = 0; step < 100 && !fits(fitted); ++step)
+        fitted *= 1.005;
 
     if (available.width() > 0 && available.height() > 0) {
-        const double largest = std::min(
-                available.width() / (FormLayout::ClientWidth * perTwipX),
-                available.height() / (FormLayout::ClientHeight * perTwipY));
-        factor = std::min(factor, largest);
+        const double largest = std::min(available.width() / (FormLayout::ClientWidth * perTwipX),
+                                        available.height() / (FormLayout::ClientHeight * perTwipY));
+        fitted = std::min(fitted, largest);
     }
     // However small the space, the form keeps at least a pixel per control.
-    factor = std::max(factor, 1.0 / std::min(perTwipX * 120, perTwipY * 120));
-    return { m_dotsPerInchX, m_dotsPerInchY, factor };
+    fitted = std::max(fitted, 1.0 / std::min(perTwipX * 120, perTwipY * 120));
+    return { m_dotsPerInchX, m_dotsPerInchY, fitted };
 }

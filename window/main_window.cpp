@@ -158,9 +158,9 @@ void frmMainForm::placeControls()
     // Room for the window's frame and title bar around the client area.
     const QScreen *display = screen();
     const QSize available = display->availableGeometry().size() - QSize(16, 48);
-    const TwipsScale scale =
-            TwipsScale(display->logicalDotsPerInchX(), display->logicalDotsPerInchY())
-                    .fittedTo(needs, available);
+    const TwipsScale scale = TwipsScale(display->logicalDotsPerInchX(),
+                                        display->logicalDotsPerInchY())
+                                     .fittedTo(needs, available);
 
     m_cmdExit->setGeometry(scale.rect(FormLayout::CmdExit));
     m_txtCost->setGeometry(scale.rect(FormLayout::TxtCost));

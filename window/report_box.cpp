@@ -32,8 +32,8 @@ QRect ReportBox::textRect() const
 {
     QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int indentation = indent() >= 0 ? indent()
-            : frameWidth() > 0                 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-                                               : 0;
+            : frameWidth() > 0            ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                          : 0;
     rect.setLeft(rect.left() + indentation);
     return rect;
 }
@@ -50,7 +50,7 @@ QStringList ReportBox::visibleLines() const
 void ReportBox::paintEvent(QPaintEvent *event)
 {
     // The frame and the background as QLabel draws them; the text here.
-    QFrame::paintEvent(event);
+    QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call): not QLabel's text
     QPainter painter(this);
     style()->drawItemText(&painter, textRect(), int(alignment()), palette(), isEnabled(),
                           visibleLines().join(u'\n'), foregroundRole());

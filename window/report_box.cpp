@@ -73,10 +73,13 @@ void ReportBox::updateToolTip()
 {
     const QStringList whole = reportLines(text());
     const QStringList shown = visibleLines();
-    QStringList cut;
+    QString cut;
     for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (shown[i] != whole[i])
-            cut << whole[i];
+        if (shown[i] == whole[i])
+            continue;
+        if (!cut.isEmpty())
+            cut += u'\n';
+        cut += whole[i];
     }
-    setToolTip(cut.join(u'\n'));
+    setToolTip(cut);
 }

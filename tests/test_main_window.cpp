@@ -462,7 +462,9 @@ void TestMainWindow::tooWideLineEndsInAnEllipsis()
     QCOMPARE(cutLines.size(), cut ? 1 : 0);
     if (cut)
         QVERIFY(cutLines[0].startsWith(QStringLiteral("Cents/Mile: ")));
-    QCOMPARE(output->toolTip(), cutLines.join(u'\n'));
+    // The tooltip holds the cut lines whole, in rows as wide as the screen allows.
+    QCOMPARE(output->toolTip().remove(u'\n'), cutLines.join(QString()));
+    QCOMPARE(output->toolTip().isEmpty(), !cut);
 }
 
 void TestMainWindow::screenReaderNamesTheBoxesAndReadsTheReport()

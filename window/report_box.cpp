@@ -3,13 +3,33 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
 QStringList reportLines(const QString &report)
 {
     return report.isEmpty() ? QStringList() : report.split(QStringLiteral("\r\n"));
+}
+
+// A line as rows that each fit the width: an amount of hundreds of digits
+// has no place a tooltip would break it by itself.
+QString wrapped(const QString &line, const QFontMetrics &metrics, int width)
+{
+    QString rows;
+    QString row;
+    for (const QChar c : line) {
+        if (!row.isEmpty() && metrics.horizontalAdvance(row + c) > width) {
+            rows += row + u'\n';
+            row.clear();
+        }
+        row += c;
+    }
+    return rows + row;
 }
 
 } // namespace
@@ -73,13 +93,15 @@ void ReportBox::updateToolTip()
 {
     const QStringList whole = reportLines(text());
     const QStringList shown = visibleLines();
+    const QFontMetrics tipMetrics(QToolTip::font());
+    const int tipWidth = std::max(200, screen()->availableGeometry().width() * 3 / 4);
     QString cut;
     for (qsizetype i = 0; i < whole.size(); ++i) {
         if (shown[i] == whole[i])
             continue;
         if (!cut.isEmpty())
             cut += u'\n';
-        cut += whole[i];
+        cut += wrapped(whole[i], tipMetrics, tipWidth);
     }
     setToolTip(cut);
 }

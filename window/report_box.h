@@ -5,8 +5,9 @@
 
 // The output box: a label whose text is the whole report. A line too wide
 // for the box is drawn cut with an ellipsis at its end, and the box's tooltip
-// then shows every cut line whole; the label's text, and so what a screen
-// reader reads, stays the whole report.
+// then shows every cut line whole (in rows where it is wider than the
+// screen); the label's text, and so what a screen reader reads, stays the
+// whole report.
 class ReportBox : public QLabel
 {
     Q_OBJECT

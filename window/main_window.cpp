@@ -118,12 +118,20 @@ void frmMainForm::createControls()
     m_label2 = createCaption(QStringLiteral("Litres:"), QStringLiteral("Label2"), m_txtLitres, this);
     m_label1 = createCaption(QStringLiteral("Kilometres:"), QStringLiteral("Label1"),
                              m_txtKilometres, this);
+}
 
-    m_warning = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok,
-                                this);
-    m_warning->setWindowFlags((m_warning->windowFlags() | Qt::CustomizeWindowHint)
-                              & ~Qt::WindowMaximizeButtonHint);
-    FixedSize::keep(m_warning);
+// Made at the first failure, not at start-up: building a message box loads
+// its icon and costs the start a visible part of its time and memory.
+QMessageBox *frmMainForm::warningBox()
+{
+    if (!m_warning) {
+        m_warning = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok,
+                                    this);
+        m_warning->setWindowFlags((m_warning->windowFlags() | Qt::CustomizeWindowHint)
+                                  & ~Qt::WindowMaximizeButtonHint);
+        FixedSize::keep(m_warning);
+    }
+    return m_warning;
 }
 
 // The widest report the program writes within reason: six significant digits
@@ -141,7 +149,8 @@ void frmMainForm::placeControls()
     const auto height = [](const QWidget *widget) {
         return QSize(widget->minimumSizeHint().width(), widget->sizeHint().height());
     };
-    m_lblOutput->showReport(widestReport());
+    // The widest report, set just to be measured: no tooltip is worked out.
+    m_lblOutput->setText(widestReport());
     const QList<ControlNeed> needs{
         { FormLayout::CmdExit, m_cmdExit->sizeHint() },
         { FormLayout::TxtCost, height(m_txtCost) },
@@ -153,7 +162,7 @@ void frmMainForm::placeControls()
         { FormLayout::Label2, m_label2->sizeHint() },
         { FormLayout::Label1, m_label1->sizeHint() },
     };
-    m_lblOutput->showReport(QString());
+    m_lblOutput->setText(QString());
 
     // Room for the window's frame and title bar around the client area.
     const QScreen *display = screen();
@@ -242,8 +251,9 @@ void frmMainForm::CalculateFigures()
         const TripEntries entries{ m_txtKilometres->text(), m_txtLitres->text(), m_txtCost->text() };
         const FiguresOutcome outcome = ComputeFuelFigures(entries, m_regional);
         if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {
-            m_warning->setText(failureMessage(*failure));
-            m_warning->exec();
+            QMessageBox *box = warningBox();
+            box->setText(failureMessage(*failure));
+            box->exec();
             // The report stays, and the focus returns where it was, also
             // where no window manager hands the activation back.
             activateWindow();

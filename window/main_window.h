@@ -34,6 +34,7 @@ private:
     void createControls();
     void placeControls();
     QString widestReport() const;
+    QMessageBox *warningBox();
     void connectControls();
 
     void cmdGo_Click();

@@ -21,15 +21,17 @@ QStringList reportLines(const QString &report)
 QString wrapped(const QString &line, const QFontMetrics &metrics, int width)
 {
     QString rows;
-    QString row;
+    int rowWidth = 0;
     for (const QChar c : line) {
-        if (!row.isEmpty() && metrics.horizontalAdvance(row + c) > width) {
-            rows += row + u'\n';
-            row.clear();
+        const int advance = metrics.horizontalAdvance(c);
+        if (rowWidth > 0 && rowWidth + advance > width) {
+            rows += u'\n';
+            rowWidth = 0;
         }
-        row += c;
+        rows += c;
+        rowWidth += advance;
     }
-    return rows + row;
+    return rows;
 }
 
 } // namespace

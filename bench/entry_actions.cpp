@@ -4,7 +4,7 @@
 // timed with the repaint it causes, at the program's own limit and, for
 // comparison, at other limits. Run on a real X server with a real font:
 // bench/window.
-#include "window/main_window.h"
+#include "bench/shown_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,13 +41,13 @@ double busyMilliseconds(QWidget &window, const std::function<void()> &action)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    frmMainForm window(RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)));
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    ShownWindow shown;
+    if (!shown.show())
         return 1;
-    auto *kilometres = window.findChild<QLineEdit *>(QStringLiteral("txtKilometres"));
-    auto *litres = window.findChild<QLineEdit *>(QStringLiteral("txtLitres"));
-    auto *cost = window.findChild<QLineEdit *>(QStringLiteral("txtCost"));
+    frmMainForm &window = shown.window;
+    QLineEdit *kilometres = shown.kilometres;
+    QLineEdit *litres = shown.litres;
+    QLineEdit *cost = shown.cost;
     litres->setText(QStringLiteral("45.4"));
     cost->setText(QStringLiteral("62.1"));
 

@@ -3,7 +3,7 @@
 // warning box and closed, alternating with good trips: the window's own box,
 // and for comparison a new static QMessageBox::warning each time. Run on a
 // real X server: bench/window.
-#include "window/main_window.h"
+#include "bench/shown_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,13 +50,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool staticBoxes = app.arguments().contains(QStringLiteral("--static-boxes"));
-    frmMainForm window(RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)));
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    ShownWindow shown;
+    if (!shown.show())
         return 1;
-    auto *kilometres = window.findChild<QLineEdit *>(QStringLiteral("txtKilometres"));
-    auto *litres = window.findChild<QLineEdit *>(QStringLiteral("txtLitres"));
-    auto *cost = window.findChild<QLineEdit *>(QStringLiteral("txtCost"));
+    frmMainForm &window = shown.window;
+    QLineEdit *kilometres = shown.kilometres;
+    QLineEdit *litres = shown.litres;
+    QLineEdit *cost = shown.cost;
     kilometres->setText(QStringLiteral("100"));
     cost->setText(QStringLiteral("62.1"));
     closeBoxesAsTheyOpen(&window);

@@ -49,14 +49,16 @@ void ReportBox::showReport(const QString &report)
 }
 
 // Where QLabel itself puts plain text: inside the frame and the margin,
-// indented by half an 'x' where there is a frame and no indent is set.
+// indented where there is a frame and no indent is set by half an 'x' less
+// the margin.
 QRect ReportBox::textRect() const
 {
     QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int indentation = indent() >= 0 ? indent()
-            : frameWidth() > 0            ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-                                          : 0;
-    rect.setLeft(rect.left() + indentation);
+    int indentation = indent();
+    if (indentation < 0 && frameWidth() > 0)
+        indentation = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indentation > 0)
+        rect.setLeft(rect.left() + indentation);
     return rect;
 }
 

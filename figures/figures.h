@@ -3,12 +3,13 @@
 
 #include <QLocale>
 #include <QObject>
-#include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
+#include <memory>
 #include <variant>
+
+class QProcessEnvironment;
 
 // The three entries of one trip, exactly as typed: nothing trimmed or checked.
 struct TripEntries
@@ -31,15 +32,10 @@ struct FuelFigures
 // A calculation that stopped because one step's result was not a finite number.
 struct FigureFailure
 {
-    Q_GADGET // names the steps and kinds in test output and messages to developers
+    Q_GADGET // names the steps and kinds in test output
 
-            public : enum class Step {
-                Miles,
-                Gallons,
-                MilesPerGallon,
-                CostPerMile,
-                LitresPer100Km
-            };
+public:
+    enum class Step { Miles, Gallons, MilesPerGallon, CostPerMile, LitresPer100Km };
     Q_ENUM(Step)
     enum class Kind { DivisionByZero, Invalid, Overflow };
     Q_ENUM(Kind)
@@ -52,56 +48,31 @@ struct FigureFailure
 
 using FiguresOutcome = std::variant<FuelFigures, FigureFailure>;
 
-// The parser's summary of the numeric locale's marks: most are one ASCII
-// character, compared as such without a string comparison.
-struct EntryMarks
-{
-    char16_t decimalSeparator = 0; // where it is one ASCII character, else 0
-    char16_t groupSeparator = 0; // likewise; 0 too where there are no groups
-    bool otherGroupSeparators = false; // forms to compare as strings
-    bool plainSigns = true; // the signs are ASCII '-' and '+'
-};
+struct RegionalData;
 
-// The user's regional settings as two locales: one for plain numbers (the
-// separators, signs and digits the parser accepts and the general form
-// writes), one for the whole currency format.
+// The user's regional settings: one locale for plain numbers (the marks,
+// signs and digits the parser accepts and the general form writes), one for
+// money (the cost entry's marks and symbol, and the whole currency format).
+// Where Qt lacks a region, maps it to another one or names a withdrawn
+// currency, the C library's data for that name stands in. Cheap to copy.
 class RegionalSettings
 {
 public:
     RegionalSettings(const QLocale &numbers, const QLocale &currency);
     explicit RegionalSettings(const QLocale &both);
+    // The locales named as the C library names them: "de_DE.UTF-8",
+    // "sr_RS@latin", "C".
+    static RegionalSettings fromLocaleNames(const QString &numeric, const QString &monetary);
 
-    const QLocale &numbers() const { return m_numbers; }
-    const QLocale &currency() const { return m_currency; }
-
-    // Looked up once here: the parser needs them for every entry.
-    const QString &decimalSeparator() const { return m_decimalSeparator; }
-    // The group separator and what users type for it (a plain space for a
-    // no-break one, ' for a typographic apostrophe); empty where the numeric
-    // locale writes no groups.
-    const QStringList &groupSeparators() const { return m_groupSeparators; }
-    // Digits in the group next to the decimal separator, and in every group
-    // before it: 3 and 3 mostly, 3 and 2 in the lakh form.
-    int primaryGroupSize() const { return m_primaryGroupSize; }
-    int secondaryGroupSize() const { return m_secondaryGroupSize; }
-    const QString &negativeSign() const { return m_negativeSign; }
-    const QString &positiveSign() const { return m_positiveSign; }
-    // Whether the numeric locale writes digits other than ASCII ones.
-    bool writesNativeDigits() const { return m_writesNativeDigits; }
-    // Looked up once here, as the rest: the parser reads them for every entry.
-    const EntryMarks &entryMarks() const { return m_entryMarks; }
+    // Qt's locale for each, or C where Qt has none for that name.
+    const QLocale &numbers() const;
+    const QLocale &currency() const;
+    const RegionalData &data() const { return *m_data; }
 
 private:
-    QLocale m_numbers;
-    QLocale m_currency;
-    QString m_decimalSeparator;
-    QStringList m_groupSeparators;
-    int m_primaryGroupSize = 0;
-    int m_secondaryGroupSize = 0;
-    QString m_negativeSign;
-    QString m_positiveSign;
-    bool m_writesNativeDigits = false;
-    EntryMarks m_entryMarks;
+    explicit RegionalSettings(std::shared_ptr<const RegionalData> data);
+
+    std::shared_ptr<const RegionalData> m_data;
 };
 
 // The regional settings that a process with this environment lives under:
@@ -114,13 +85,18 @@ RegionalSettings regionalSettingsFromEnvironment(const QProcessEnvironment &envi
 RegionalSettings userRegionalSettings();
 
 // The value of the number that the text begins with, or 0 where it begins with
-// none ("100km" is 100, "abc" is 0). Leading blanks are skipped; a sign,
-// digits with one decimal separator (the regional one or '.') and an exponent
-// may follow. Digits of any script and full-width forms count as their ASCII
-// originals; the integer part may be grouped in the regional way ("1.500,00"
-// in German), and where the groups do not fit the number ends before them.
-// Out of range values become infinity or 0. Never throws; linear time.
+// none ("100km" is 100, "abc" is 0), read with the numeric locale's marks.
+// Leading blanks and direction marks are skipped; a sign in any of its forms,
+// digits of any script in the regional groups or the common ones (1,234 or
+// 1 234 or 1'234, and 1,00,000), one decimal mark (the regional one, or
+// the other habit's where no whole group follows it) and an exponent may
+// follow. Out of range values become infinity or 0. Never throws; linear time.
 double ConvertNumberText(QStringView text, const RegionalSettings &regional);
+
+// As ConvertNumberText, with the monetary locale's marks, and a currency
+// symbol or ISO code before or after the sign ("$62.10", "kr 62,10",
+// "-€5"); an amount in brackets is negative ("($8.50)").
+double ConvertAmountText(QStringView text, const RegionalSettings &regional);
 
 // The five figures of a trip, or the step at which the arithmetic failed.
 FiguresOutcome ComputeFuelFigures(const TripEntries &entries, const RegionalSettings &regional);

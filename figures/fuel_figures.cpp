@@ -56,7 +56,7 @@ FiguresOutcome ComputeFuelFigures(const TripEntries &entries, const RegionalSett
                                          figures.milesPerGallon))
         return *failure;
 
-    const double cost = ConvertNumberText(entries.costText, regional);
+    const double cost = ConvertAmountText(entries.costText, regional);
     figures.costPerMile = cost / figures.miles;
     if (auto failure = failureOfQuotient(Step::CostPerMile, cost, figures.miles,
                                          figures.costPerMile))

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
+// Entries are read in two passes: the text is scanned into a sign, the runs
+// of digits and the marks between them, and an exponent; the marks are then
+// told apart as groups or the decimal mark, and the digits chosen are handed
+// to from_chars as one plain ASCII number.
 #include "figures/figures.h"
+#include "figures/regional_data.h"
 
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,403 +21,475 @@ namespace {
 // from_chars, whatever the length of the text.
 constexpr std::size_t KeptSignificantDigits = 780;
 
-// Beyond these decimal exponents the value is infinite or zero for certain,
-// so the exponent written for from_chars never needs more digits than this.
+// Beyond these decimal exponents the value is infinite or zero for certain.
 constexpr std::int64_t ExponentLimit = 400;
 
-// Integers up to 2^53 and powers of ten up to 10^22 are exact doubles, so
-// one multiplication or division of them is correctly rounded: most typed
-// entries need no general conversion at all.
-constexpr std::uint64_t ExactIntegerLimit = std::uint64_t(1) << 53;
-constexpr std::array<double, 23> ExactPowersOfTen{
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
-};
-// Without it an x87 unit could round twice.
-constexpr bool RoundsEachOperation = FLT_EVAL_METHOD == 0;
+// What a mark between digits may be. Points and commas are either groups or
+// the decimal mark; spaces, apostrophes and the Arabic thousands mark are
+// only groups; the Arabic decimal mark, the ideographic full stops and the
+// Persian slash only decimal marks.
+enum class Mark { None, Point, Comma, Space, Apostrophe, ArabicGroup, LocaleGroup, DecimalOnly };
 
-// Full-width forms of the characters a number is made of, as their ASCII
-// originals: Japanese, Chinese and Korean input methods type these.
-char16_t asciiOfFullWidth(char16_t c)
+bool mayGroup(Mark m)
+{
+    return m != Mark::None && m != Mark::DecimalOnly;
+}
+
+bool mayBeDecimal(Mark m)
+{
+    return m == Mark::Point || m == Mark::Comma || m == Mark::DecimalOnly;
+}
+
+// Invisible marks that right-to-left text carries: skipped around signs and symbols.
+bool isFormatMark(char16_t c)
+{
+    return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isMinus(char16_t c)
 {
     switch (c) {
-    case u'\uff0b':
-        return u'+';
-    case u'\uff0c':
-        return u',';
-    case u'\uff0d':
-        return u'-';
-    case u'\uff0e':
-        return u'.';
-    case u'\uff25':
-        return u'E';
-    case u'\uff45':
-        return u'e';
-    case u'\u2212':
-        return u'-'; // the minus sign many locales write
+    case u'-':
+    case u'\u2010': // hyphen
+    case u'\u2011': // non-breaking hyphen
+    case u'\u2012': // figure dash
+    case u'\u2013': // en dash
+    case u'\u2212': // minus sign
+    case u'\ufe63': // small hyphen-minus
+    case u'\uff0d': // full-width hyphen-minus
+        return true;
     default:
-        return 0;
+        return false;
     }
 }
 
-// One character of an entry as the number rules see it.
-struct Symbol
+bool isPlus(char16_t c)
 {
-    char16_t ascii = 0; // its ASCII form, a digit of any script as '0' to '9'; 0 if none
-    qsizetype length = 1; // in UTF-16 units: 2 for a digit beyond the BMP
+    return c == u'+' || c == u'\ufe62' || c == u'\uff0b';
+}
+
+bool isArabicIndicDigit(char16_t c)
+{
+    return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06f0 && c <= 0x06f9);
+}
+
+// A digit of any script: its value and length in UTF-16 units, or -1.
+struct Digit
+{
+    int value = -1;
+    qsizetype length = 0;
 };
 
-// Beyond ASCII: full-width forms, the minus sign, digits of every script.
-// Kept out of line, so that the ASCII path of the scanner stays short.
-Q_DECL_COLD_FUNCTION Q_NEVER_INLINE Symbol nonAsciiSymbolAt(QStringView text, qsizetype pos)
-{
-    const char16_t c = text[pos].unicode();
-    if (const char16_t ascii = asciiOfFullWidth(c))
-        return { ascii, 1 };
-    char32_t codePoint = c;
-    qsizetype length = 1;
-    if (QChar::isHighSurrogate(c) && pos + 1 < text.size()
-        && QChar::isLowSurrogate(text[pos + 1].unicode())) {
-        codePoint = QChar::surrogateToUcs4(c, text[pos + 1].unicode());
-        length = 2;
-    }
-    // Decimal digits only: superscripts and the like have a value too.
-    if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
-        return { char16_t(u'0' + QChar::digitValue(codePoint)), length };
-    return { 0, length };
-}
-
-inline Symbol symbolAt(QStringView text, qsizetype pos)
-{
-    const char16_t c = text[pos].unicode();
-    if (c < 0x80) [[likely]]
-        return { c, 1 };
-    return nonAsciiSymbolAt(text, pos);
-}
-
-bool isDigit(char16_t ascii)
-{
-    return ascii >= u'0' && ascii <= u'9';
-}
-
-class NumberScanner
+class EntryScanner
 {
 public:
-    NumberScanner(QStringView text, const RegionalSettings &regional)
-        : m_text(text), m_regional(regional), m_marks(regional.entryMarks())
-    { }
-
-    double scan()
+    EntryScanner(QStringView text, const EntryMarks &marks, bool amount)
+        : m_text(text), m_marks(marks), m_amount(amount)
     {
-        skipBlanks();
+        m_regionalDecimal = markOf(marks.decimalSeparator);
+    }
+
+    double read()
+    {
+        skipBlanksAndFormatMarks();
+        bool bracketed = false;
+        if (m_amount && at(m_pos) == u'(') {
+            bracketed = true;
+            ++m_pos;
+            skipBlanksAndFormatMarks();
+        }
+        const bool symbolBefore = skipSymbol();
         bool negative = false;
-        m_pos += signLength(m_pos, negative);
-        if (!scanMantissa())
+        if (const qsizetype sign = signLength(m_pos, negative)) {
+            m_pos += sign;
+            // "€ -8,50" and "¥- 8.50": blanks after a sign that follows a symbol
+            if (symbolBefore)
+                skipBlanksAndFormatMarks();
+            else
+                skipFormatMarks();
+            if (!symbolBefore)
+                skipSymbol();
+        }
+        if (!scanRun())
             return 0.0;
+        chooseMarks();
         scanExponent();
+        if (m_amount && !negative && signFollows())
+            negative = true;
+        if (bracketed) {
+            if (!closesBracket())
+                return 0.0;
+            negative = true;
+        }
         const double magnitude = toMagnitude();
         return negative ? -magnitude : magnitude;
     }
 
 private:
-    Symbol symbol(qsizetype pos) const
+    char16_t at(qsizetype pos) const { return pos < m_text.size() ? m_text[pos].unicode() : 0; }
+
+    Digit digitAt(qsizetype pos) const
     {
-        return pos < m_text.size() ? symbolAt(m_text, pos) : Symbol{ 0, 0 };
+        if (pos >= m_text.size())
+            return {};
+        const char16_t c = m_text[pos].unicode();
+        if (c >= u'0' && c <= u'9')
+            return { c - u'0', 1 };
+        if (c < 0x80)
+            return {};
+        char32_t codePoint = c;
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && pos + 1 < m_text.size()
+            && QChar::isLowSurrogate(m_text[pos + 1].unicode())) {
+            codePoint = QChar::surrogateToUcs4(c, m_text[pos + 1].unicode());
+            length = 2;
+        }
+        // Decimal digits only: superscripts and the like have a value too.
+        if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
+            return { QChar::digitValue(codePoint), length };
+        return {};
     }
 
-    void skipBlanks()
+    bool startsWithAt(qsizetype pos, QStringView mark) const
     {
-        while (m_pos < m_text.size() && m_text[m_pos].isSpace())
+        return !mark.isEmpty() && m_text.sliced(pos).startsWith(mark);
+    }
+
+    void skipFormatMarks()
+    {
+        while (isFormatMark(at(m_pos)))
             ++m_pos;
     }
 
-    // Length of the mark at pos, 0 if it is not there. A one-character ASCII
-    // mark also matches its full-width form.
-    qsizetype markLength(qsizetype pos, QStringView mark) const
+    void skipBlanksAndFormatMarks()
     {
-        if (mark.size() == 1 && mark[0].unicode() < 0x80) {
-            const Symbol s = symbol(pos);
-            return s.ascii == mark[0].unicode() ? s.length : 0;
-        }
-        return !mark.isEmpty() && m_text.sliced(pos).startsWith(mark) ? mark.size() : 0;
+        while (m_pos < m_text.size() && (m_text[m_pos].isSpace() || isFormatMark(at(m_pos))))
+            ++m_pos;
     }
 
-    // A sign at pos: + or - in any of their forms, or the numeric locale's
-    // own signs with the direction marks they carry.
     qsizetype signLength(qsizetype pos, bool &negative) const
     {
-        if (m_marks.plainSigns)
-            return plainSignLength(pos, negative);
-        if (const qsizetype length = markLength(pos, m_regional.negativeSign())) {
-            negative = true;
-            return length;
-        }
-        if (const qsizetype length = markLength(pos, m_regional.positiveSign()))
-            return length;
-        return plainSignLength(pos, negative);
-    }
-
-    qsizetype plainSignLength(qsizetype pos, bool &negative) const
-    {
-        const Symbol s = symbol(pos);
-        if (s.ascii == u'+' || s.ascii == u'-') {
-            negative = s.ascii == u'-';
-            return s.length;
+        const char16_t c = at(pos);
+        if (isMinus(c) || isPlus(c)) {
+            negative = isMinus(c);
+            return 1;
         }
         return 0;
     }
 
-    qsizetype decimalSeparatorLength(qsizetype pos) const
+    // A currency symbol here, and the blanks after it (amounts only).
+    bool skipSymbol()
     {
-        const Symbol s = symbol(pos);
-        if (s.ascii == u'.' || (s.ascii != 0 && s.ascii == m_marks.decimalSeparator))
-            return s.length;
-        return m_marks.decimalSeparator == 0 ? markLength(pos, m_regional.decimalSeparator()) : 0;
-    }
-
-    qsizetype groupSeparatorLength(qsizetype pos) const
-    {
-        if (m_marks.groupSeparator != 0) {
-            const Symbol s = symbol(pos);
-            if (s.ascii == m_marks.groupSeparator)
-                return s.length;
-        }
-        if (m_marks.otherGroupSeparators) {
-            for (const QString &separator : m_regional.groupSeparators()) {
-                // cppcheck-suppress useStlAlgorithm ; it returns the length, not a bool
-                if (const qsizetype length = markLength(pos, separator))
-                    return length;
+        if (!m_amount || m_pos >= m_text.size())
+            return false;
+        qsizetype length = 0;
+        for (const QString &symbol : m_marks.currencySymbols) {
+            if (startsWithAt(m_pos, symbol)) {
+                length = symbol.size();
+                break;
             }
         }
-        return 0;
+        if (length == 0 && m_text[m_pos].category() == QChar::Symbol_Currency)
+            length = 1;
+        if (length == 0)
+            return false;
+        m_pos += length;
+        skipBlanksAndFormatMarks();
+        return true;
     }
 
-    // The digits from here on, gathered; returns how many there were.
-    // Only the first 19 significant digits are gathered; the rare long
-    // mantissa is read again from the text by generalMagnitude().
-    qsizetype scanDigits(bool afterSeparator, bool *startsWithZero = nullptr)
+    // A sign after an amount, or after its symbol, as some regions write a
+    // negative amount: "8,50-", "8,50 € -". Not where digits follow it.
+    bool signFollows()
     {
-        qsizetype count = 0;
-        for (Symbol s = symbol(m_pos); isDigit(s.ascii); s = symbol(m_pos)) {
-            if (count++ == 0 && startsWithZero)
-                *startsWithZero = s.ascii == u'0';
-            m_pos += s.length;
-            if (m_significantCount == 0 && s.ascii == u'0') {
-                // A leading zero moves the point only after the separator.
-                m_pointExponent -= afterSeparator ? 1 : 0;
-                continue;
+        const qsizetype end = m_end;
+        m_pos = m_end;
+        skipFormatMarks();
+        if (!signAfterHere()) {
+            skipBlanksAndFormatMarks();
+            if (!skipSymbol() || !signAfterHere()) {
+                m_pos = end;
+                return false;
             }
-            m_pointExponent += afterSeparator ? 0 : 1;
-            if (++m_significantCount <= 19)
-                m_integer = m_integer * 10 + std::uint64_t(s.ascii - u'0');
         }
-        return count;
+        m_end = m_pos;
+        return true;
     }
 
-    // What has been read so far, to go back to where groups stop fitting.
-    struct Reading
+    bool signAfterHere()
     {
-        qsizetype pos = 0;
-        std::int64_t significantCount = 0;
-        std::uint64_t integer = 0;
-        std::int64_t pointExponent = 0;
+        bool negative = false;
+        const qsizetype sign = signLength(m_pos, negative);
+        if (!negative)
+            return false;
+        qsizetype next = m_pos + sign;
+        while (isFormatMark(at(next)))
+            ++next;
+        if (digitAt(next).value >= 0)
+            return false;
+        m_pos = next;
+        return true;
+    }
+
+    // After a bracketed amount: blanks, perhaps its symbol, then ')'.
+    bool closesBracket()
+    {
+        m_pos = m_end;
+        skipBlanksAndFormatMarks();
+        skipSymbol();
+        return at(m_pos) == u')';
+    }
+
+    Mark markOf(QStringView mark) const
+    {
+        if (mark.size() != 1)
+            return mark.isEmpty() ? Mark::None : Mark::DecimalOnly;
+        switch (mark[0].unicode()) {
+        case u'.':
+        case u'\uff0e':
+            return Mark::Point;
+        case u',':
+        case u'\uff0c':
+            return Mark::Comma;
+        case u' ':
+        case u'\u00a0':
+        case u'\u202f':
+        case u'\u2009': // thin space
+        case u'\u2007': // figure space
+            return Mark::Space;
+        case u'\'':
+        case u'\u2019':
+        case u'\u02bc':
+            return Mark::Apostrophe;
+        case u'\u066c':
+            return Mark::ArabicGroup;
+        case u'\u066b':
+        case u'\u3002': // the ideographic full stop an input method types
+        case u'\uff61':
+            return Mark::DecimalOnly;
+        default:
+            return Mark::None;
+        }
+    }
+
+    // The mark at pos between two digits, and its length.
+    std::pair<Mark, qsizetype> markAt(qsizetype pos) const
+    {
+        const char16_t c = at(pos);
+        const Mark common = markOf(m_text.sliced(pos, pos < m_text.size() ? 1 : 0));
+        if (common != Mark::None)
+            return { common, 1 };
+        const bool betweenArabicDigits = pos > 0 && isArabicIndicDigit(at(pos - 1))
+                && isArabicIndicDigit(at(pos + 1));
+        if (c == u'\u060c' && betweenArabicDigits)
+            return { Mark::Comma, 1 };
+        if (c == u'/' && m_marks.persianDigits && betweenArabicDigits)
+            return { Mark::DecimalOnly, 1 };
+        if (startsWithAt(pos, m_marks.decimalSeparator))
+            return { m_regionalDecimal, m_marks.decimalSeparator.size() };
+        if (startsWithAt(pos, m_marks.groupSeparator))
+            return { Mark::LocaleGroup, m_marks.groupSeparator.size() };
+        return { Mark::None, 0 };
+    }
+
+    qsizetype skipDigits(qsizetype pos) const
+    {
+        for (Digit d = digitAt(pos); d.value >= 0; d = digitAt(pos))
+            pos += d.length;
+        return pos;
+    }
+
+    // One run of digits, and the mark before it (None for the first).
+    struct Group
+    {
+        Mark markBefore = Mark::None;
+        qsizetype markPos = 0;
+        qsizetype start = 0;
+        qsizetype end = 0;
+        qsizetype digits = 0;
+        bool leadingZero = false;
     };
-    Reading reading() const { return { m_pos, m_significantCount, m_integer, m_pointExponent }; }
-    void goBackTo(const Reading &r)
+
+    Group groupAt(qsizetype start, Mark markBefore, qsizetype markPos) const
     {
-        m_pos = r.pos;
-        m_significantCount = r.significantCount;
-        m_integer = r.integer;
-        m_pointExponent = r.pointExponent;
+        Group group{ markBefore, markPos, start, start, 0, false };
+        for (Digit d = digitAt(group.end); d.value >= 0; d = digitAt(group.end)) {
+            group.leadingZero = group.leadingZero || (group.digits == 0 && d.value == 0);
+            group.end += d.length;
+            ++group.digits;
+        }
+        return group;
     }
 
-    // The digits before the decimal separator, grouped or not. The first group
-    // has 1 to group-size digits and no leading zero, every later one exactly
-    // its size; the part ends after the last group that fits. Where '.' is
-    // the group separator, a '.' that is not followed by a whole group is
-    // left to be read as the decimal point.
-    qsizetype scanIntegerPart()
+    // Digits and the marks between them: [digits] (mark digits)*. A leading
+    // decimal-capable mark is allowed (".5"). False where there is no digit.
+    bool scanRun()
     {
-        bool startsWithZero = false;
-        const qsizetype first = scanDigits(false, &startsWithZero);
-        const int primary = m_regional.primaryGroupSize();
-        const int secondary = m_regional.secondaryGroupSize();
-        if (first == 0 || first > secondary || startsWithZero)
-            return first;
-
-        qsizetype digits = first;
-        qsizetype fittingDigits = first;
-        Reading fitting = reading();
-        while (const qsizetype separator = groupSeparatorLength(m_pos)) {
-            m_pos += separator;
-            const qsizetype group = scanDigits(false);
-            digits += group;
-            if (group == primary) {
-                fitting = reading();
-                fittingDigits = digits;
-                if (primary != secondary)
-                    break; // the group next to the decimal separator is the last
-            } else if (group != secondary) {
+        m_groups.push_back(groupAt(m_pos, Mark::None, m_pos));
+        qsizetype pos = m_groups.back().end;
+        if (m_groups.back().digits == 0) {
+            const auto [mark, length] = markAt(pos);
+            if (!mayBeDecimal(mark) || digitAt(pos + length).value < 0)
+                return false;
+        }
+        for (;;) {
+            const auto [mark, length] = markAt(pos);
+            if (mark == Mark::None || digitAt(pos + length).value < 0)
                 break;
+            m_groups.push_back(groupAt(pos + length, mark, pos));
+            pos = m_groups.back().end;
+        }
+        return true;
+    }
+
+    // The most groups after the first that make whole groups of one pattern
+    // and one kind of mark: 1 to secondary digits with no leading zero, then
+    // groups of secondary digits, the last of primary digits.
+    std::size_t fittingGroups(int primary, int secondary) const
+    {
+        const Group &first = m_groups[0];
+        if (primary <= 0 || first.digits == 0 || first.digits > secondary || first.leadingZero)
+            return 0;
+        const Mark kind = m_groups.size() > 1 ? m_groups[1].markBefore : Mark::None;
+        std::size_t fitting = 0;
+        for (std::size_t i = 1; i < m_groups.size() && m_groups[i].markBefore == kind; ++i) {
+            if (m_groups[i].digits == primary)
+                fitting = i;
+            if (m_groups[i].digits != secondary)
+                break;
+        }
+        return fitting;
+    }
+
+    // Which marks are groups and which is the decimal mark, and so where the
+    // mantissa ends.
+    void chooseMarks()
+    {
+        std::size_t groups = 0;
+        if (m_groups.size() > 1 && mayGroup(m_groups[1].markBefore)) {
+            groups = std::max(fittingGroups(3, 3), fittingGroups(3, 2));
+            groups = std::max(groups,
+                              fittingGroups(m_marks.primaryGroupSize, m_marks.secondaryGroupSize));
+            // The regional decimal mark groups only where another kind of
+            // decimal mark follows: "1.234,56" in an English setting.
+            const Mark kind = m_groups[1].markBefore;
+            if (groups > 0 && kind == m_regionalDecimal) {
+                const bool otherDecimalFollows = groups + 1 < m_groups.size()
+                        && mayBeDecimal(m_groups[groups + 1].markBefore)
+                        && m_groups[groups + 1].markBefore != kind;
+                if (!otherDecimalFollows)
+                    groups = 0;
             }
         }
-        goBackTo(fitting);
-        return fittingDigits;
-    }
-
-    // Digits with at most one decimal separator; false when there is no digit.
-    bool scanMantissa()
-    {
-        m_mantissaStart = m_pos;
-        const Reading start = reading();
-        if (const std::optional<bool> anyDigit = scanPlainMantissa()) {
-            m_mantissaEnd = m_pos;
-            return *anyDigit;
+        m_integerEnd = m_groups[groups].end;
+        m_end = m_integerEnd;
+        m_decimalGroup = 0;
+        if (groups + 1 < m_groups.size() && mayBeDecimal(m_groups[groups + 1].markBefore)) {
+            m_decimalGroup = groups + 1;
+            m_end = m_groups[m_decimalGroup].end;
+        } else if (const auto [mark, length] = markAt(m_integerEnd); mayBeDecimal(mark)) {
+            m_end += length; // a decimal mark with no digits after it: "5."
         }
-        goBackTo(start);
-        bool anyDigit = scanIntegerPart() > 0;
-        if (const qsizetype separator = decimalSeparatorLength(m_pos)) {
-            m_pos += separator;
-            anyDigit = scanDigits(true) > 0 || anyDigit;
-        }
-        m_mantissaEnd = m_pos;
-        return anyDigit;
+        m_integerGroups = groups;
     }
 
-    // The entries most users type: ASCII digits with at most one '.' or ASCII
-    // regional separator, read in one short loop. Nothing where a character
-    // calls for the general rules (any non-ASCII one, a group separator);
-    // the general scanner then reads the entry again from the start.
-    std::optional<bool> scanPlainMantissa()
-    {
-        bool anyDigit = false;
-        bool afterSeparator = false;
-        while (m_pos < m_text.size()) {
-            const char16_t c = m_text[m_pos].unicode();
-            if (isDigit(c)) {
-                anyDigit = true;
-                ++m_pos;
-                if (m_significantCount == 0 && c == u'0') {
-                    m_pointExponent -= afterSeparator ? 1 : 0;
-                    continue;
-                }
-                m_pointExponent += afterSeparator ? 0 : 1;
-                if (++m_significantCount <= 19)
-                    m_integer = m_integer * 10 + std::uint64_t(c - u'0');
-            } else if (c >= 0x80 || (!afterSeparator && mayBeGroupSeparator(c))) {
-                return std::nullopt;
-            } else if (!afterSeparator && (c == u'.' || (c != 0 && c == m_marks.decimalSeparator))) {
-                ++m_pos;
-                afterSeparator = true;
-            } else {
-                break;
-            }
-        }
-        return anyDigit;
-    }
-
-    bool mayBeGroupSeparator(char16_t c) const
-    {
-        return (m_marks.groupSeparator != 0 && c == m_marks.groupSeparator)
-                || (m_marks.otherGroupSeparators && (c == u' ' || c == u'\''));
-    }
-
-    // e or E, an optional sign and at least one digit; otherwise the e is not
-    // part of the number.
+    // e or E, or the locale's own exponent mark, then a sign and digits;
+    // otherwise the mark is not part of the number.
     void scanExponent()
     {
-        const Symbol e = symbol(m_pos);
-        if (e.ascii != u'e' && e.ascii != u'E')
+        qsizetype pos = m_end;
+        const char16_t e = at(pos);
+        if (e == u'e' || e == u'E' || e == u'\uff45' || e == u'\uff25')
+            ++pos;
+        else if (startsWithAt(pos, m_marks.exponential))
+            pos += m_marks.exponential.size();
+        else
             return;
-        qsizetype pos = m_pos + e.length;
+        while (isFormatMark(at(pos)))
+            ++pos;
         bool negative = false;
         pos += signLength(pos, negative);
-        Symbol s = symbol(pos);
-        if (!isDigit(s.ascii))
+        while (isFormatMark(at(pos)))
+            ++pos;
+        if (digitAt(pos).value < 0)
             return;
         std::int64_t exponent = 0;
-        for (; isDigit(s.ascii); s = symbol(pos)) {
+        for (Digit d = digitAt(pos); d.value >= 0; d = digitAt(pos)) {
             // Saturates: any exponent this large already means infinity or 0.
             if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (s.ascii - u'0');
-            pos += s.length;
+                exponent = exponent * 10 + d.value;
+            pos += d.length;
         }
         m_exponent = negative ? -exponent : exponent;
-        m_pos = pos;
+        m_end = pos;
     }
 
-    // The value 0.<significant digits> x 10^(point exponent + exponent).
+    // The digits chosen, as "0.<significant digits>e<exponent>" for from_chars.
     double toMagnitude() const
     {
-        if (m_significantCount == 0)
+        std::string normal = "0.";
+        std::int64_t pointExponent = 0;
+        bool nonZeroTail = false;
+        const auto take = [&](const Group &group, bool fraction) {
+            for (qsizetype pos = group.start; pos < group.end;) {
+                const Digit d = digitAt(pos);
+                pos += d.length;
+                if (normal.size() == 2 && d.value == 0) {
+                    pointExponent -= fraction ? 1 : 0; // a leading zero
+                    continue;
+                }
+                pointExponent += fraction ? 0 : 1;
+                if (normal.size() - 2 < KeptSignificantDigits)
+                    normal += char('0' + d.value);
+                else
+                    nonZeroTail = nonZeroTail || d.value != 0;
+            }
+        };
+        for (std::size_t i = 0; i <= m_integerGroups; ++i)
+            take(m_groups[i], false);
+        if (m_decimalGroup > 0)
+            take(m_groups[m_decimalGroup], true);
+        if (normal.size() == 2)
             return 0.0;
-        const std::int64_t exponent = m_pointExponent + m_exponent;
+        const std::int64_t exponent = pointExponent + m_exponent;
         if (exponent > ExponentLimit)
             return std::numeric_limits<double>::infinity();
         if (exponent < -ExponentLimit)
             return 0.0;
-
-        // The value is also m_integer x 10^integerExponent.
-        const std::int64_t integerExponent = exponent - m_significantCount;
-        if (RoundsEachOperation && m_significantCount <= 19 && m_integer <= ExactIntegerLimit
-            && integerExponent >= -22 && integerExponent <= 22) {
-            const auto integer = double(m_integer);
-            return integerExponent >= 0 ? integer * ExactPowersOfTen[std::size_t(integerExponent)]
-                                        : integer / ExactPowersOfTen[std::size_t(-integerExponent)];
-        }
-        return generalMagnitude(exponent);
-    }
-
-    double generalMagnitude(std::int64_t exponent) const
-    {
-        // "0." significant digits [sticky digit] "e" exponent
-        std::array<char, 2 + KeptSignificantDigits + 1 + 24> normal;
-        char *out = normal.data();
-        *out++ = '0';
-        *out++ = '.';
-        std::size_t kept = 0;
-        bool nonZeroTail = false;
-        for (qsizetype i = m_mantissaStart; i < m_mantissaEnd;) {
-            const Symbol s = symbolAt(m_text, i);
-            i += s.length;
-            const char16_t c = s.ascii;
-            if (!isDigit(c) || (kept == 0 && c == u'0'))
-                continue; // a separator, or a leading zero
-            if (kept < KeptSignificantDigits) {
-                *out++ = char(c);
-                ++kept;
-            } else if (c != u'0') {
-                nonZeroTail = true;
-                break;
-            }
-        }
         if (nonZeroTail)
-            *out++ = '1';
-        *out++ = 'e';
-        out = std::to_chars(out, normal.data() + normal.size(), exponent).ptr;
+            normal += '1';
+        normal += 'e';
+        normal += std::to_string(exponent);
 
         double value = 0.0;
-        const auto [end, error] = std::from_chars(normal.data(), out, value);
+        const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
         if (error == std::errc::result_out_of_range)
             return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return value;
     }
 
     QStringView m_text;
-    const RegionalSettings &m_regional;
     const EntryMarks &m_marks;
+    bool m_amount = false;
+    Mark m_regionalDecimal = Mark::Point;
 
     qsizetype m_pos = 0;
-    qsizetype m_mantissaStart = 0;
-    qsizetype m_mantissaEnd = 0;
-    std::int64_t m_significantCount = 0;
-    std::uint64_t m_integer = 0; // the first 19 significant digits
-    std::int64_t m_pointExponent = 0;
+    std::vector<Group> m_groups;
+    std::size_t m_integerGroups = 0;
+    std::size_t m_decimalGroup = 0; // 0: no fraction
+    qsizetype m_integerEnd = 0;
+    qsizetype m_end = 0;
     std::int64_t m_exponent = 0;
 };
 
 } // namespace
+
 double ConvertNumberText(QStringView text, const RegionalSettings &regional)
 {
-    return NumberScanner(text, regional).scan();
+    return EntryScanner(text, regional.data().numberMarks, false).read();
+}
+
+double ConvertAmountText(QStringView text, const RegionalSettings &regional)
+{
+    return EntryScanner(text, regional.data().amountMarks, true).read();
 }

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "figures/regional_data.h"
+#include "figures/system_locale.h"
 
+#include <QProcessEnvironment>
+
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace {
@@ -18,65 +24,316 @@ QString firstSetVariable(const QProcessEnvironment &environment,
     return QStringLiteral("C");
 }
 
-// What users type for the locale's group separator, the separator first.
-QStringList groupSeparatorForms(const QString &separator)
+bool isFormatMark(char16_t c)
 {
-    const QString noBreakSpace(QChar(0x00a0));
-    const QString narrowNoBreakSpace(QChar(0x202f));
-    if (separator == noBreakSpace || separator == narrowNoBreakSpace)
-        return { separator, QStringLiteral(" "),
-                 separator == noBreakSpace ? narrowNoBreakSpace : noBreakSpace };
-    if (separator == QString(QChar(0x2019)))
-        return { separator, QStringLiteral("'") };
-    return { separator };
+    return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
 }
 
-// A one-character ASCII mark as that character, else 0.
-char16_t asciiMark(const QString &mark)
+QString withoutFormatMarks(QString text)
 {
-    return mark.size() == 1 && mark[0].unicode() < 0x80 ? mark[0].unicode() : char16_t(0);
+    text.removeIf([](QChar c) { return isFormatMark(c.unicode()); });
+    return text.trimmed();
+}
+
+// Qt's locale for a name as the C library writes it, and whether it is
+// that locale: Qt falls back to C for regions it lacks, and to another
+// region or script for some ("ar_IN" gives Egypt's, "sr_RS@latin" Cyrillic).
+struct QtLocaleOfName
+{
+    QLocale locale = QLocale::c();
+    bool exact = true;
+};
+
+QtLocaleOfName qtLocaleOfName(const QString &name)
+{
+    if (name.isEmpty() || name == u"C" || name == u"POSIX" || name.startsWith(u"C."))
+        return {};
+    const qsizetype at = name.indexOf(u'@');
+    const QString modifier = at < 0 ? QString() : name.mid(at + 1);
+    QString base = at < 0 ? name : name.left(at);
+    if (const qsizetype dot = base.indexOf(u'.'); dot >= 0)
+        base.truncate(dot);
+    const QStringList parts = base.split(u'_');
+    const QString &language = parts[0];
+    const QString territory = parts.value(1);
+
+    static constexpr std::array<std::pair<const char16_t *, const char16_t *>, 3> scripts{ {
+            { u"latin", u"Latn" }, { u"cyrillic", u"Cyrl" }, { u"devanagari", u"Deva" } } };
+    QString script;
+    for (const auto &[modifierName, scriptCode] : scripts) {
+        if (modifier == modifierName)
+            script = QString::fromUtf16(scriptCode);
+    }
+    QStringList qtName{ language };
+    if (!script.isEmpty())
+        qtName << script;
+    if (!territory.isEmpty())
+        qtName << territory;
+    QtLocaleOfName result{ QLocale(qtName.join(u'_')), true };
+    const QLocale &locale = result.locale;
+    result.exact = locale.language() == QLocale::codeToLanguage(language)
+            && locale.language() != QLocale::C
+            && (territory.isEmpty() || locale.territory() == QLocale::codeToTerritory(territory))
+            && (script.isEmpty() || locale.script() == QLocale::codeToScript(script));
+    return result;
+}
+
+// Currencies that Qt's data still names after they were withdrawn.
+bool isWithdrawnCurrency(const QString &isoCode)
+{
+    static const QStringList withdrawn{
+        QStringLiteral("HRK"), QStringLiteral("LTL"), QStringLiteral("LVL"),
+        QStringLiteral("EEK"), QStringLiteral("SKK"), QStringLiteral("SIT"),
+        QStringLiteral("CYP"), QStringLiteral("MTL"), QStringLiteral("SLL"),
+    };
+    return withdrawn.contains(isoCode);
+}
+
+struct GroupPattern
+{
+    QString separator;
+    int primary = 0;
+    int secondary = 0;
+};
+
+// The groups as the locale writes a long integer: "1,234,567,890", or
+// "1,23,45,67,890" in the lakh form; none where it writes none (C).
+GroupPattern qtGroupPattern(const QLocale &locale)
+{
+    const QString separator = locale.groupSeparator();
+    const QString written = locale.toString(qlonglong(1'234'567'890));
+    if (separator.isEmpty() || !written.contains(separator))
+        return {};
+    const QStringList groups = written.split(separator);
+    const int primary = int(groups.last().size());
+    const int secondary = groups.size() > 2 ? int(groups[groups.size() - 2].size()) : primary;
+    return { separator, primary, secondary };
+}
+
+GroupPattern systemGroupPattern(const QString &separator, const std::vector<int> &sizes)
+{
+    if (separator.isEmpty() || sizes.empty())
+        return {};
+    return { separator, sizes[0], sizes.size() > 1 ? sizes[1] : sizes[0] };
+}
+
+EntryMarks marksOf(const QString &decimal, const GroupPattern &groups, const QLocale &locale)
+{
+    EntryMarks marks;
+    marks.decimalSeparator = decimal;
+    marks.groupSeparator = groups.separator;
+    marks.primaryGroupSize = groups.primary;
+    marks.secondaryGroupSize = groups.secondary;
+    const QString exponential = withoutFormatMarks(locale.exponential());
+    if (exponential.compare(u"e", Qt::CaseInsensitive) != 0)
+        marks.exponential = exponential;
+    marks.persianDigits = locale.zeroDigit() == QString(QChar(0x06f0));
+    return marks;
+}
+
+// The currency format as Qt writes one amount: "0,00 €" gives the symbol
+// after the amount, a no-break space between, two decimals.
+CurrencyFormat qtCurrencyFormat(const QLocale &locale)
+{
+    CurrencyFormat format;
+    format.digits = locale;
+    format.digits.setNumberOptions(QLocale::OmitGroupSeparator);
+    format.decimalSeparator = locale.decimalPoint();
+    const GroupPattern groups = qtGroupPattern(locale);
+    format.groupSeparator = groups.separator;
+    format.primaryGroupSize = groups.primary;
+    format.secondaryGroupSize = groups.secondary;
+    format.minimumGroupingDigits
+            = groups.primary > 0 && !locale.toString(qlonglong(1234)).contains(groups.separator)
+            ? 2
+            : 1;
+    format.negativeSign = locale.negativeSign();
+
+    const QString zero = locale.toCurrencyString(0.0);
+    const QString zeroDigit = locale.zeroDigit();
+    const QString point = locale.decimalPoint();
+    const qsizetype start = zero.indexOf(zeroDigit);
+    qsizetype end = start;
+    format.decimals = 0;
+    bool afterPoint = false;
+    while (end >= 0 && end < zero.size()) {
+        if (QStringView(zero).sliced(end).startsWith(zeroDigit)) {
+            end += zeroDigit.size();
+            format.decimals += afterPoint ? 1 : 0;
+        } else if (!afterPoint && QStringView(zero).sliced(end).startsWith(point)) {
+            end += point.size();
+            afterPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (start < 0)
+        return format;
+    const QString prefix = zero.left(start);
+    const QString suffix = zero.mid(end);
+    format.symbolFirst = !withoutFormatMarks(prefix).isEmpty();
+    const QString &symbolPart = format.symbolFirst ? prefix : suffix;
+    qsizetype symbolStart = 0;
+    qsizetype symbolEnd = symbolPart.size();
+    if (format.symbolFirst) {
+        while (symbolEnd > 0 && symbolPart[symbolEnd - 1].isSpace())
+            --symbolEnd;
+        format.separator = symbolPart.mid(symbolEnd);
+    } else {
+        while (symbolStart < symbolPart.size() && symbolPart[symbolStart].isSpace())
+            ++symbolStart;
+        format.separator = symbolPart.left(symbolStart);
+    }
+    format.symbol = symbolPart.mid(symbolStart, symbolEnd - symbolStart);
+    return format;
+}
+
+// The currency format wholly from the C library's data.
+CurrencyFormat systemCurrencyFormat(const SystemLocale &system)
+{
+    CurrencyFormat format;
+    format.digits.setNumberOptions(QLocale::OmitGroupSeparator);
+    format.decimalSeparator = !system.monetaryDecimalPoint.isEmpty() ? system.monetaryDecimalPoint
+            : !system.decimalPoint.isEmpty()                          ? system.decimalPoint
+                                                                      : QStringLiteral(".");
+    const GroupPattern groups
+            = systemGroupPattern(system.monetaryThousandsSeparator, system.monetaryGrouping);
+    format.groupSeparator = groups.separator;
+    format.primaryGroupSize = groups.primary;
+    format.secondaryGroupSize = groups.secondary;
+    format.decimals = system.fractionDigits >= 0 && system.fractionDigits <= 9
+            ? system.fractionDigits
+            : 2;
+    format.symbol = system.currencySymbol;
+    format.symbolFirst = system.positiveSymbolFirst == 1;
+    if (system.positiveSeparation > 0 && !format.symbol.isEmpty())
+        format.separator = QString(QChar(0x00a0));
+    if (!system.negativeSign.isEmpty())
+        format.negativeSign = system.negativeSign;
+    return format;
+}
+
+// Where the sign of a negative amount goes, from the C library's data, in
+// the positive form's own arrangement where that data arranges the symbol
+// of negative amounts as of positive ones. Where Qt puts the symbol on the
+// other side than the C library, the sign keeps its side of the amount.
+void placeNegativeSign(CurrencyFormat &format, const std::optional<SystemLocale> &system)
+{
+    format.negativeSymbolFirst = format.symbolFirst;
+    format.negativeSeparation = format.separator.isEmpty() ? 0 : 1;
+    if (!system || system->negativeSignPosition < 0 || system->negativeSignPosition > 4)
+        return;
+    format.signPosition = system->negativeSignPosition;
+    if ((system->positiveSymbolFirst == 1) != format.symbolFirst) {
+        if (format.signPosition >= 3)
+            format.signPosition = system->negativeSymbolFirst == 1 ? 1 : 2;
+        return;
+    }
+    if (system->negativeSymbolFirst == system->positiveSymbolFirst
+        && system->negativeSeparation == system->positiveSeparation)
+        return;
+    if (system->negativeSymbolFirst >= 0)
+        format.negativeSymbolFirst = system->negativeSymbolFirst == 1;
+    if (system->negativeSeparation >= 0 && system->negativeSeparation <= 2)
+        format.negativeSeparation = system->negativeSeparation;
+    if (format.separator.isEmpty() && format.negativeSeparation > 0)
+        format.separator = QString(QChar(0x00a0));
+}
+
+// What a user may type before an amount: the symbol as the locale writes
+// it and as Qt and the C library name it, and the ISO code.
+QStringList currencySymbols(const CurrencyFormat &format, const QLocale &locale, bool fromQt,
+                            const std::optional<SystemLocale> &system)
+{
+    QStringList symbols{ withoutFormatMarks(format.symbol) };
+    if (fromQt) {
+        symbols << withoutFormatMarks(locale.currencySymbol(QLocale::CurrencySymbol))
+                << locale.currencySymbol(QLocale::CurrencyIsoCode);
+    }
+    if (system)
+        symbols << withoutFormatMarks(system->currencySymbol) << system->internationalSymbol;
+    symbols.removeAll(QString());
+    symbols.removeDuplicates();
+    std::sort(symbols.begin(), symbols.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return symbols;
+}
+
+void setNumbers(RegionalData &data, const QtLocaleOfName &qt, const std::optional<SystemLocale> &system)
+{
+    if (qt.exact || !system) {
+        data.numbers = qt.locale;
+        data.decimalSeparator = qt.locale.decimalPoint();
+        data.negativeSign = qt.locale.negativeSign();
+        data.writesNativeDigits = qt.locale.zeroDigit() != u"0";
+        data.numberMarks = marksOf(data.decimalSeparator, qtGroupPattern(qt.locale), qt.locale);
+        return;
+    }
+    data.numbers = QLocale::c();
+    data.decimalSeparator = system->decimalPoint.isEmpty() ? QStringLiteral(".") : system->decimalPoint;
+    data.negativeSign = QStringLiteral("-");
+    data.numberMarks = marksOf(data.decimalSeparator,
+                               systemGroupPattern(system->thousandsSeparator, system->grouping),
+                               QLocale::c());
+}
+
+void setCurrency(RegionalData &data, const QtLocaleOfName &qt, const std::optional<SystemLocale> &system)
+{
+    const bool withdrawn = system
+            && isWithdrawnCurrency(qt.locale.currencySymbol(QLocale::CurrencyIsoCode))
+            && system->internationalSymbol != qt.locale.currencySymbol(QLocale::CurrencyIsoCode);
+    const bool fromQt = (qt.exact && !withdrawn) || !system;
+    data.currency = fromQt ? qt.locale : QLocale::c();
+    CurrencyFormat &format = data.currencyFormat;
+    format = fromQt ? qtCurrencyFormat(qt.locale) : systemCurrencyFormat(*system);
+    placeNegativeSign(format, system);
+
+    data.amountMarks = marksOf(format.decimalSeparator,
+                               { format.groupSeparator, format.primaryGroupSize,
+                                 format.secondaryGroupSize },
+                               fromQt ? qt.locale : QLocale::c());
+    data.amountMarks.currencySymbols = currencySymbols(format, qt.locale, fromQt, system);
 }
 
 } // namespace
 
-RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
-    : m_numbers(numbers),
-      m_currency(currency),
-      m_decimalSeparator(numbers.decimalPoint()),
-      m_negativeSign(numbers.negativeSign()),
-      m_positiveSign(numbers.positiveSign()),
-      m_writesNativeDigits(numbers.zeroDigit() != QStringLiteral("0"))
-{
-    m_entryMarks.decimalSeparator = asciiMark(m_decimalSeparator);
-    m_entryMarks.plainSigns = asciiMark(m_negativeSign) == u'-'
-            && asciiMark(m_positiveSign) == u'+';
+RegionalSettings::RegionalSettings(std::shared_ptr<const RegionalData> data)
+    : m_data(std::move(data))
+{ }
 
-    // The group sizes as the locale writes a long integer: "1,234,567,890",
-    // or "1,23,45,67,890" in the lakh form. A locale that writes no groups
-    // (the C locale) accepts none.
-    const QString separator = numbers.groupSeparator();
-    const QString written = numbers.toString(qlonglong(1'234'567'890));
-    if (separator.isEmpty() || !written.contains(separator))
-        return;
-    const QStringList groups = written.split(separator);
-    m_primaryGroupSize = int(groups.last().size());
-    m_secondaryGroupSize = groups.size() > 2 ? int(groups[groups.size() - 2].size())
-                                             : m_primaryGroupSize;
-    m_groupSeparators = groupSeparatorForms(separator);
-    m_entryMarks.groupSeparator = asciiMark(separator);
-    m_entryMarks.otherGroupSeparators = m_groupSeparators.size() > 1
-            || m_entryMarks.groupSeparator == 0;
+RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const QString &monetary)
+{
+    auto data = std::make_shared<RegionalData>();
+    setNumbers(*data, qtLocaleOfName(numeric), systemLocale(numeric));
+    setCurrency(*data, qtLocaleOfName(monetary), systemLocale(monetary));
+    return RegionalSettings(std::move(data));
+}
+
+RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
+{
+    auto data = std::make_shared<RegionalData>();
+    setNumbers(*data, { numbers, true }, std::nullopt);
+    setCurrency(*data, { currency, true }, systemLocale(currency.name()));
+    m_data = std::move(data);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }
 
+const QLocale &RegionalSettings::numbers() const
+{
+    return m_data->numbers;
+}
+
+const QLocale &RegionalSettings::currency() const
+{
+    return m_data->currency;
+}
+
 RegionalSettings regionalSettingsFromEnvironment(const QProcessEnvironment &environment)
 {
-    // QLocale reads names such as "de_DE.UTF-8" or "de_DE@euro"; "C" and
-    // "POSIX" give the C locale.
-    return RegionalSettings(
-            QLocale(firstSetVariable(environment, { "LC_ALL", "LC_NUMERIC", "LANG" })),
-            QLocale(firstSetVariable(environment, { "LC_ALL", "LC_MONETARY", "LANG" })));
+    return RegionalSettings::fromLocaleNames(
+            firstSetVariable(environment, { "LC_ALL", "LC_NUMERIC", "LANG" }),
+            firstSetVariable(environment, { "LC_ALL", "LC_MONETARY", "LANG" }));
 }
 
 RegionalSettings userRegionalSettings()

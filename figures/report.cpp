@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "figures/regional_data.h"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +10,9 @@
 QString FormatGeneralNumber(double value, const RegionalSettings &regional)
 {
     value += 0.0; // negative zero prints as 0; every other value stays as it is
-    if (regional.writesNativeDigits()) {
+    if (regional.data().writesNativeDigits) {
         // The locale's own digits, decimal mark, signs and exponent form.
-        QLocale numbers = regional.numbers();
+        QLocale numbers = regional.data().numbers;
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         return numbers.toString(value, 'g', 6);
     }
@@ -25,27 +26,19 @@ QString FormatGeneralNumber(double value, const RegionalSettings &regional)
     const char *begin = digits.cbegin();
     const char *point = std::find(begin, end, '.');
 
+    const RegionalData &data = regional.data();
     QString text;
-    text.reserve(end - begin + regional.negativeSign().size() + regional.decimalSeparator().size());
+    text.reserve(end - begin + data.negativeSign.size() + data.decimalSeparator.size());
     if (*begin == '-') {
-        text += regional.negativeSign();
+        text += data.negativeSign;
         ++begin;
     }
     text += QLatin1StringView(begin, point);
     if (point != end) {
-        text += regional.decimalSeparator();
+        text += data.decimalSeparator;
         text += QLatin1StringView(point + 1, end);
     }
     return text;
-}
-
-QString FormatCurrencyValue(double value, const RegionalSettings &regional)
-{
-    const QLocale &currency = regional.currency();
-    // An amount that rounds to nothing carries no minus sign.
-    if (std::signbit(value) && currency.toCurrencyString(-value) == currency.toCurrencyString(0.0))
-        value = 0.0;
-    return currency.toCurrencyString(value);
 }
 
 QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &regional)

@@ -56,7 +56,7 @@ void TestNumberText::convertsTheLeadingNumber_data()
     QTest::newRow("trailing unit") << en << "100km" << 100.0;
     QTest::newRow("letters") << en << "abc" << 0.0;
     QTest::newRow("point") << en << "45.4" << 45.4;
-    QTest::newRow("comma is not a point in English") << en << "45,4" << 45.0;
+    QTest::newRow("comma before no whole group is a point in English") << en << "45,4" << 45.4;
     QTest::newRow("regional comma") << de << "45,4" << 45.4;
     QTest::newRow("point in German") << de << "45.4" << 45.4;
     QTest::newRow("second separator ends") << en << "1.2.3" << 1.2;
@@ -140,16 +140,16 @@ void TestNumberText::readsRegionalGroups_data()
     QTest::newRow("en_US millions") << "en_US" << "1,234,567" << 1234567.0;
     QTest::newRow("en_US grouped, then an exponent") << "en_US" << "1,500e3" << 1500000.0;
     QTest::newRow("en_US negative grouped") << "en_US" << "-12,000" << -12000.0;
-    QTest::newRow("en_US decimal comma is still no decimal") << "en_US" << "45,4" << 45.0;
-    QTest::newRow("en_US short group ends") << "en_US" << "1,23" << 1.0;
-    QTest::newRow("en_US long group ends") << "en_US" << "1,2345" << 1.0;
-    QTest::newRow("en_US first group too long") << "en_US" << "1234,567" << 1234.0;
-    QTest::newRow("en_US first group with a leading zero") << "en_US" << "0,123" << 0.0;
-    QTest::newRow("en_US last group cut ends after the others") << "en_US" << "1,234,56" << 1234.0;
+    QTest::newRow("en_US keypad comma") << "en_US" << "0,5" << 0.5;
+    QTest::newRow("en_US comma before a short group is decimal") << "en_US" << "1,23" << 1.23;
+    QTest::newRow("en_US comma before a long group is decimal") << "en_US" << "1,2345" << 1.2345;
+    QTest::newRow("en_US first group too long, so decimal") << "en_US" << "1234,567" << 1234.567;
+    QTest::newRow("en_US first group with a leading zero, so decimal") << "en_US" << "0,123" << 0.123;
+    QTest::newRow("en_US comma before a cut group is decimal") << "en_US" << "1,234,56" << 1234.56;
     QTest::newRow("en_US separator without digits") << "en_US" << "1,234," << 1234.0;
     QTest::newRow("en_US no groups after the point") << "en_US" << "0.123,456" << 0.123;
     QTest::newRow("ja_JP yen") << "ja_JP" << "12,000" << 12000.0;
-    QTest::newRow("C locale writes no groups") << "C" << "1,500" << 1.0;
+    QTest::newRow("C locale reads the common groups") << "C" << "1,500" << 1500.0;
 
     // Dot groups, where '.' is also still a decimal point.
     QTest::newRow("de_DE cost") << "de_DE" << "1.500,00" << 1500.0;
@@ -182,9 +182,8 @@ void TestNumberText::readsRegionalGroups_data()
     QTest::newRow("en_IN thousands") << "en_IN" << "1,234.5" << 1234.5;
     QTest::newRow("en_IN lakh") << "en_IN" << "1,00,000" << 100000.0;
     QTest::newRow("en_IN crore") << "en_IN" << "1,23,45,678" << 12345678.0;
-    QTest::newRow("en_IN two-digit group last ends") << "en_IN" << "12,34" << 12.0;
-    QTest::newRow("en_IN three-digit group in the middle ends")
-            << "en_IN" << "1,234,567" << 1234.0;
+    QTest::newRow("en_IN two-digit group last is decimal") << "en_IN" << "12,34" << 12.34;
+    QTest::newRow("en_IN western millions") << "en_IN" << "1,234,567" << 1234567.0;
 }
 
 void TestNumberText::readsRegionalGroups()
@@ -229,7 +228,7 @@ void TestNumberText::readsDigitsOfEveryScript_data()
     QTest::newRow("minus sign U+2212") << "sv_SE" << QString("\u22128,5") << -8.5;
     QTest::newRow("minus sign U+2212 in English") << "en_US" << QString("\u22128.5") << -8.5;
     QTest::newRow("minus sign in the exponent") << "fi_FI" << QString("5e\u22121") << 0.5;
-    QTest::newRow("direction mark alone is no sign") << "en_US" << QString("\u200e5") << 0.0;
+    QTest::newRow("direction mark before the digits is skipped") << "en_US" << QString("\u200e5") << 5.0;
     QTest::newRow("megabyte of Arabic-Indic digits")
             << "ar_EG" << QString(1 << 20, QChar(0x0667)) << std::numeric_limits<double>::infinity();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "figures/regional_data.h"
 #include "tests/process_environment.h"
 
 #include <QTest>
@@ -50,39 +51,40 @@ void TestRegionalSettings::readsEachCategoryFromItsVariables()
     QCOMPARE(regional.currency().name(), currency);
 }
 
-// The groups a locale writes, and what its users type for the separator.
+// The groups a locale writes.
 void TestRegionalSettings::takesGroupsFromTheNumericLocale_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("separators");
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<int>("primary");
     QTest::addColumn<int>("secondary");
 
-    QTest::newRow("C writes no groups") << "C" << QStringList{} << 0 << 0;
-    QTest::newRow("en_US") << "en_US" << QStringList{ "," } << 3 << 3;
-    QTest::newRow("de_DE") << "de_DE" << QStringList{ "." } << 3 << 3;
-    QTest::newRow("es_ES groups from five digits on") << "es_ES" << QStringList{ "." } << 3 << 3;
-    QTest::newRow("en_IN lakh") << "en_IN" << QStringList{ "," } << 3 << 2;
+    QTest::newRow("C writes no groups") << "C" << "" << 0 << 0;
+    QTest::newRow("en_US") << "en_US" << "," << 3 << 3;
+    QTest::newRow("de_DE") << "de_DE" << "." << 3 << 3;
+    QTest::newRow("es_ES groups from five digits on") << "es_ES" << "." << 3 << 3;
+    QTest::newRow("en_IN lakh") << "en_IN" << "," << 3 << 2;
     QTest::newRow("fr_FR narrow no-break space")
-            << "fr_FR" << QStringList{ "\u202f", " ", "\u00a0" } << 3 << 3;
+            << "fr_FR" << "\u202f" << 3 << 3;
     QTest::newRow("sv_SE no-break space")
-            << "sv_SE" << QStringList{ "\u00a0", " ", "\u202f" } << 3 << 3;
-    QTest::newRow("de_CH apostrophe") << "de_CH" << QStringList{ "\u2019", "'" } << 3 << 3;
-    QTest::newRow("ar_EG Arabic separator") << "ar_EG" << QStringList{ "\u066c" } << 3 << 3;
+            << "sv_SE" << "\u00a0" << 3 << 3;
+    QTest::newRow("de_CH apostrophe") << "de_CH" << "\u2019" << 3 << 3;
+    QTest::newRow("ar_EG Arabic separator") << "ar_EG" << "\u066c" << 3 << 3;
 }
 
 void TestRegionalSettings::takesGroupsFromTheNumericLocale()
 {
     QFETCH(QString, locale);
-    QFETCH(QStringList, separators);
+    QFETCH(QString, separator);
     QFETCH(int, primary);
     QFETCH(int, secondary);
 
     // The currency locale has no say in how numbers are read.
     const RegionalSettings regional{ QLocale(locale), QLocale(u"ja_JP") };
-    QCOMPARE(regional.groupSeparators(), separators);
-    QCOMPARE(regional.primaryGroupSize(), primary);
-    QCOMPARE(regional.secondaryGroupSize(), secondary);
+    const EntryMarks &marks = regional.data().numberMarks;
+    QCOMPARE(marks.groupSeparator, separator);
+    QCOMPARE(marks.primaryGroupSize, primary);
+    QCOMPARE(marks.secondaryGroupSize, secondary);
 }
 
 QTEST_GUILESS_MAIN(TestRegionalSettings)

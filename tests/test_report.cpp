@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "figures/regional_data.h"
 #include "tests/process_environment.h"
 
 #include <QTest>
@@ -72,7 +73,7 @@ void TestReport::writesTheReport_data()
                                       "Litres/100 Km: \u221245,4");
     QTest::newRow("en_US negative distance") << QStringList{ "LC_ALL=en_US.UTF-8" } << "-100"
                            << "Miles: -62.1\r\nGallons: 10\r\nMiles/Gallon: -6.21\r\n"
-                              "Cents/Mile: ($1.00)\r\nLitres/100 Km: -45.4";
+                              "Cents/Mile: -$1.00\r\nLitres/100 Km: -45.4";
 }
 
 void TestReport::writesTheReport()
@@ -82,7 +83,7 @@ void TestReport::writesTheReport()
     QFETCH(QString, expected);
 
     const RegionalSettings regional = regionalSettingsFromEnvironment(environmentOf(environment));
-    const QString &decimal = regional.decimalSeparator();
+    const QString &decimal = regional.data().decimalSeparator;
     const TripEntries entries{ kilometres, "45" + decimal + "4", "62" + decimal + "1" };
     const FiguresOutcome outcome = ComputeFuelFigures(entries, regional);
     QVERIFY(std::holds_alternative<FuelFigures>(outcome));
@@ -138,7 +139,7 @@ void TestReport::writesCurrency_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("en_US") << "en_US" << 1.0 << "$1.00";
-    QTest::newRow("en_US negative") << "en_US" << -1.5 << "($1.50)";
+    QTest::newRow("en_US negative") << "en_US" << -1.5 << "-$1.50";
     QTest::newRow("en_US grouping") << "en_US" << 1234567.891 << "$1,234,567.89";
     QTest::newRow("en_US rounds to nothing") << "en_US" << -0.001 << "$0.00";
     QTest::newRow("negative zero") << "en_US" << -0.0 << "$0.00";

@@ -93,7 +93,7 @@ void TestWindowInput::oddCharactersInAnEntry_data()
 
     QTest::newRow("control characters after the number") << QString("100\t\x01\x7f") << false;
     QTest::newRow("control character before the number") << QString(QChar(0x01) + QStringLiteral("100")) << true;
-    QTest::newRow("right-to-left mark before") << QString("\u200f100") << true;
+    QTest::newRow("right-to-left mark before") << QString("\u200f100") << false;
     QTest::newRow("right-to-left mark after") << QString("100\u200f") << false;
     QTest::newRow("emoji after") << QString("100\U0001F697") << false;
     QTest::newRow("only an emoji") << QString("\U0001F697") << true;

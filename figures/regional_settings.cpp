@@ -36,8 +36,9 @@ QString withoutFormatMarks(QString text)
 }
 
 // Qt's locale for a name as the C library writes it, and whether it is
-// that locale: Qt falls back to C for regions it lacks, and to another
-// region or script for some ("ar_IN" gives Egypt's, "sr_RS@latin" Cyrillic).
+// that locale: Qt falls back to C for regions it lacks, to another region
+// or script for some ("ar_IN" gives Egypt's, "sr_RS@latin" Cyrillic), and
+// has only the root data, with no name of its own, for a few (oc_FR, wa_BE).
 struct QtLocaleOfName
 {
     QLocale locale = QLocale::c();
@@ -72,7 +73,7 @@ QtLocaleOfName qtLocaleOfName(const QString &name)
     QtLocaleOfName result{ QLocale(qtName.join(u'_')), true };
     const QLocale &locale = result.locale;
     result.exact = locale.language() == QLocale::codeToLanguage(language)
-            && locale.language() != QLocale::C
+            && locale.language() != QLocale::C && !locale.nativeLanguageName().isEmpty()
             && (territory.isEmpty() || locale.territory() == QLocale::codeToTerritory(territory))
             && (script.isEmpty() || locale.script() == QLocale::codeToScript(script));
     return result;

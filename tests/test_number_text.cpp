@@ -21,6 +21,11 @@ private slots:
     void readsRegionalGroups();
     void readsDigitsOfEveryScript_data();
     void readsDigitsOfEveryScript();
+    void readsNumbersAsPeopleTypeThem_data();
+    void readsNumbersAsPeopleTypeThem();
+    void readsAmountsAsPeopleWriteThem_data();
+    void readsAmountsAsPeopleWriteThem();
+    void readsTheCostWithTheMonetaryLocale();
 };
 
 namespace {
@@ -236,6 +241,188 @@ void TestNumberText::readsDigitsOfEveryScript_data()
 void TestNumberText::readsDigitsOfEveryScript()
 {
     checkConversion();
+}
+
+namespace {
+
+// The settings of a process whose numeric and monetary locales are both this
+// one, named as the C library names it; the locale's data comes from Qt, or
+// from the C library where Qt lacks it.
+RegionalSettings settingsOfLocale(const QString &locale)
+{
+    const QString name = locale == u"C" ? locale : locale + QStringLiteral(".UTF-8");
+    return RegionalSettings::fromLocaleNames(name, name);
+}
+
+} // namespace
+
+// The marks of both habits, the common groups, the marks that input methods
+// and other scripts type, and invisible marks and dashes, in plain numbers.
+void TestNumberText::readsNumbersAsPeopleTypeThem_data()
+{
+    addEntryColumns();
+
+    // Direction marks pasted from right-to-left text, before and after a sign.
+    QTest::newRow("marks: right-to-left mark") << "en_US" << QString("\u200f100") << 100.0;
+    QTest::newRow("marks: left-to-right mark") << "en_US" << QString("\u200e100") << 100.0;
+    QTest::newRow("marks: Arabic letter mark") << "ar_EG" << QString("\u061c\u0661\u0660\u0660") << 100.0;
+    QTest::newRow("marks: byte order mark") << "en_US" << QString("\ufeff42") << 42.0;
+    QTest::newRow("marks: isolates around") << "en_US" << QString("\u2067100\u2069") << 100.0;
+    QTest::newRow("marks: between sign and digits") << "en_US" << QString("-\u200e5") << -5.0;
+    QTest::newRow("marks: after the number") << "en_US" << QString("100\u200f") << 100.0;
+
+    // Dashes typed for a minus.
+    QTest::newRow("dash: en dash") << "en_US" << QString("\u20138.5") << -8.5;
+    QTest::newRow("dash: hyphen") << "en_US" << QString("\u20108.5") << -8.5;
+    QTest::newRow("dash: non-breaking hyphen") << "en_US" << QString("\u20118.5") << -8.5;
+    QTest::newRow("dash: figure dash") << "de_DE" << QString("\u20128,5") << -8.5;
+    QTest::newRow("dash: small hyphen-minus") << "en_US" << QString("\ufe638.5") << -8.5;
+    QTest::newRow("dash: em dash is no minus") << "en_US" << QString("\u20148.5") << 0.0;
+
+    // Two kinds of mark: the last is the decimal mark, the others groups.
+    QTest::newRow("both: en_US German habit") << "en_US" << "1.234,56" << 1234.56;
+    QTest::newRow("both: de_DE English habit") << "de_DE" << "1,234.56" << 1234.56;
+    QTest::newRow("both: fr_FR") << "fr_FR" << "1.234,56" << 1234.56;
+    QTest::newRow("both: pl_PL") << "pl_PL" << "1.234,56" << 1234.56;
+    QTest::newRow("both: sv_SE") << "sv_SE" << "1.234,56" << 1234.56;
+    QTest::newRow("both: ru_RU") << "ru_RU" << "1.234,56" << 1234.56;
+    QTest::newRow("both: pt_PT") << "pt_PT" << "1.234,56" << 1234.56;
+    QTest::newRow("both: en_ZA") << "en_ZA" << "1,234.50" << 1234.5;
+    QTest::newRow("both: en_US millions") << "en_US" << "1.234.567,5" << 1234567.5;
+    QTest::newRow("both: cut group leaves the first mark decimal") << "de_DE" << "1,2.3" << 1.2;
+
+    // Spaces and apostrophes between whole groups, in every region.
+    QTest::newRow("space: de_DE") << "de_DE" << "1 234,56" << 1234.56;
+    QTest::newRow("space: es_ES") << "es_ES" << "1 234,56" << 1234.56;
+    QTest::newRow("space: en_US") << "en_US" << "12 000" << 12000.0;
+    QTest::newRow("space: thin") << "en_US" << QString("1\u2009234.5") << 1234.5;
+    QTest::newRow("space: figure") << "fr_FR" << QString("1\u2007234,5") << 1234.5;
+    QTest::newRow("space: two numbers stay apart") << "en_US" << "100 25" << 100.0;
+    QTest::newRow("apostrophe: fr_CH") << "fr_CH" << "1'234.50" << 1234.5;
+    QTest::newRow("apostrophe: modifier letter") << "de_CH" << QString("1\u02bc234") << 1234.0;
+    QTest::newRow("apostrophe: en_US") << "en_US" << "1'234" << 1234.0;
+
+    // The three-digit and the lakh pattern everywhere, one per number.
+    QTest::newRow("lakh: en_IN western groups") << "en_IN" << "123,456" << 123456.0;
+    QTest::newRow("lakh: hi_IN western groups") << "hi_IN" << "123,456" << 123456.0;
+    QTest::newRow("lakh: hi_IN western millions") << "hi_IN" << "1,234,567" << 1234567.0;
+    QTest::newRow("lakh: en_US lakh") << "en_US" << "1,00,000" << 100000.0;
+    QTest::newRow("lakh: en_US crore") << "en_US" << "1,23,45,678" << 12345678.0;
+    QTest::newRow("lakh: patterns do not mix") << "en_US" << "12,345,67" << 12345.67;
+
+    // The other habit's mark: a group before whole groups, else the decimal mark.
+    QTest::newRow("other: en_US decimal comma") << "en_US" << "45,4" << 45.4;
+    QTest::newRow("other: en_US keypad comma") << "en_US" << "1,5" << 1.5;
+    QTest::newRow("other: en_US comma groups stay") << "en_US" << "1,500" << 1500.0;
+    QTest::newRow("other: pl_PL point groups") << "pl_PL" << "25.000" << 25000.0;
+    QTest::newRow("other: de_AT point groups") << "de_AT" << "25.000" << 25000.0;
+    QTest::newRow("other: pl_PL decimal point") << "pl_PL" << "1.5" << 1.5;
+    QTest::newRow("other: ar_MA Arabic decimal mark") << "ar_MA" << QString("45\u066b4") << 45.4;
+    QTest::newRow("other: ur_PK Arabic decimal mark") << "ur_PK" << QString("45\u066b4") << 45.4;
+    QTest::newRow("other: ar_EG comma between Arabic digits")
+            << "ar_EG" << QString("\u0664\u0665,\u0664") << 45.4;
+    QTest::newRow("other: ar_SA Arabic comma between Arabic digits")
+            << "ar_SA" << QString("\u0664\u0665\u060c\u0664") << 45.4;
+    QTest::newRow("other: Arabic comma after ASCII digits ends")
+            << "ar_SA" << QString("45\u060c4") << 45.0;
+    QTest::newRow("other: fa_IR slash between Persian digits")
+            << "fa_IR" << QString("\u06f4\u06f5/\u06f4") << 45.4;
+    QTest::newRow("other: slash ends elsewhere") << "en_US" << "45/4" << 45.0;
+    QTest::newRow("other: ideographic full stop")
+            << "ja_JP" << QString("\uff14\uff15\u3002\uff14") << 45.4;
+    QTest::newRow("other: halfwidth ideographic full stop") << "ja_JP" << QString("45\uff614") << 45.4;
+
+    // The locale's own exponent mark, as its report writes it.
+    QTest::newRow("exponent: ar_EG")
+            << "ar_EG"
+            << QString("\u0661\u066b\u0662\u0663\u0664\u0665\u0667\u0627\u0633\u061c+\u0660\u0666")
+            << 1234570.0;
+    QTest::newRow("exponent: fa_IR")
+            << "fa_IR"
+            << QString("\u06f1\u066b\u06f2\u06f3\u06f4\u06f5\u06f7\u00d7\u06f1\u06f0^+\u06f0\u06f6")
+            << 1234570.0;
+    QTest::newRow("exponent: sv_SE") << "sv_SE" << QString("1,5\u00d710^3") << 1500.0;
+
+    // What stays as it was.
+    QTest::newRow("stays: trailing unit") << "en_US" << "100km" << 100.0;
+    QTest::newRow("stays: letters") << "en_US" << "abc" << 0.0;
+    QTest::newRow("stays: en_US point before a whole group") << "en_US" << "1.500" << 1.5;
+    QTest::newRow("stays: de_DE point groups") << "de_DE" << "1.500" << 1500.0;
+    QTest::newRow("stays: de_DE point before four digits") << "de_DE" << "1.5000" << 1.5;
+    QTest::newRow("stays: a symbol is no number") << "en_US" << "$5" << 0.0;
+    QTest::newRow("stays: blank after a sign") << "en_US" << "- 5" << 0.0;
+
+    // Regions that Qt lacks or swaps read with the C library's marks.
+    QTest::newRow("system: li_NL decimal comma") << "li_NL" << "62,1" << 62.1;
+    QTest::newRow("system: oc_FR decimal comma") << "oc_FR" << "62,1" << 62.1;
+}
+
+void TestNumberText::readsNumbersAsPeopleTypeThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+
+    QCOMPARE_EXACT(ConvertNumberText(text, settingsOfLocale(locale)), expected);
+}
+
+// A currency symbol or code before or after the sign, brackets, and a sign
+// after the amount where regions write one there.
+void TestNumberText::readsAmountsAsPeopleWriteThem_data()
+{
+    addEntryColumns();
+
+    QTest::newRow("dollar") << "en_US" << "$62.10" << 62.1;
+    QTest::newRow("pound") << "en_GB" << QString("\u00a362.10") << 62.1;
+    QTest::newRow("euro before, German marks") << "de_DE" << QString("\u20ac 1.234,56") << 1234.56;
+    QTest::newRow("real") << "pt_BR" << "R$ 1.234,56" << 1234.56;
+    QTest::newRow("yen") << "ja_JP" << QString("\u00a51,500") << 1500.0;
+    QTest::newRow("full-width yen") << "ja_JP" << QString("\uffe51,500") << 1500.0;
+    QTest::newRow("won") << "ko_KR" << QString("\u20a91,500") << 1500.0;
+    QTest::newRow("rupee lakh") << "en_IN" << QString("\u20b91,00,000.00") << 100000.0;
+    QTest::newRow("krona") << "sv_SE" << "kr 62,10" << 62.1;
+    QTest::newRow("krone") << "nb_NO" << "kr 62,10" << 62.1;
+    QTest::newRow("Swiss franc code") << "de_CH" << "CHF 1'234.50" << 1234.5;
+    QTest::newRow("shekel") << "he_IL" << QString("\u20aa62.10") << 62.1;
+    QTest::newRow("rupiah") << "id_ID" << "Rp62.100" << 62100.0;
+    QTest::newRow("Egyptian pound") << "ar_EG" << QString("\u062c.\u0645. \u0661\u0660") << 10.0;
+    QTest::newRow("ISO code") << "en_US" << "USD 62.10" << 62.1;
+    QTest::newRow("symbol after the sign") << "en_US" << "-$5" << -5.0;
+    QTest::newRow("symbol before the sign") << "en_US" << "$-5" << -5.0;
+    QTest::newRow("symbol, blank, sign") << "nl_NL" << QString("\u20ac -8,50") << -8.5;
+    QTest::newRow("any currency sign") << "de_DE" << "$5" << 5.0;
+    QTest::newRow("brackets, symbol inside") << "en_US" << "($8.50)" << -8.5;
+    QTest::newRow("brackets, symbol after") << "fr_FR" << QString("(8,50 \u20ac)") << -8.5;
+    QTest::newRow("bracket left open") << "en_US" << "(8.50" << 0.0;
+    QTest::newRow("sign after the amount") << "de_CH" << "8.50-" << -8.5;
+    QTest::newRow("sign after the symbol") << "da_DK" << "8,50 kr.-" << -8.5;
+    QTest::newRow("a minus before digits is no sign of the amount") << "en_US" << "8.50-3" << 8.5;
+    QTest::newRow("code after the amount") << "en_US" << "62.10 USD" << 62.1;
+    QTest::newRow("another region's code") << "de_DE" << "USD 5" << 0.0;
+    QTest::newRow("symbol without a number") << "en_US" << "$" << 0.0;
+    QTest::newRow("C library's symbol for a region Qt lacks") << "li_NL" << QString("\u20ac 1,00") << 1.0;
+}
+
+void TestNumberText::readsAmountsAsPeopleWriteThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+
+    QCOMPARE_EXACT(ConvertAmountText(text, settingsOfLocale(locale)), expected);
+}
+
+// Numbers in English, money in German, as KDE's region settings write them:
+// the cost is read with the German marks, the distance with the English.
+void TestNumberText::readsTheCostWithTheMonetaryLocale()
+{
+    const RegionalSettings regional
+            = RegionalSettings::fromLocaleNames(QStringLiteral("en_US.UTF-8"), QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE_EXACT(ConvertAmountText(u"1.500 \u20ac", regional), 1500.0);
+    QCOMPARE_EXACT(ConvertNumberText(u"1.500", regional), 1.5);
+    QCOMPARE_EXACT(ConvertNumberText(u"\u20ac5", regional), 0.0);
+    const FiguresOutcome outcome = ComputeFuelFigures({ "100", "45.4", "62.100" }, regional);
+    QCOMPARE_EXACT(std::get<FuelFigures>(outcome).costPerMile, 1000.0);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

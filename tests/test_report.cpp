@@ -19,6 +19,8 @@ private slots:
     void writesGeneralNumbers();
     void writesCurrency_data();
     void writesCurrency();
+    void writesMoneyAsTheSystemDoes_data();
+    void writesMoneyAsTheSystemDoes();
     void alwaysHasFiveLines_data();
     void alwaysHasFiveLines();
 };
@@ -121,6 +123,8 @@ void TestReport::writesGeneralNumbers_data()
                                        << QString("\u0661\u0662\u0663\u0664\u0665");
     QTest::newRow("bn_BD digits, ASCII point") << "bn_BD" << 62.1
                                                << QString("\u09ec\u09e8.\u09e7");
+    QTest::newRow("li_NL, which Qt lacks, has the decimal comma") << "li_NL.UTF-8" << -62.1 << "-62,1";
+    QTest::newRow("ks_IN@devanagari has Devanagari's ASCII digits") << "ks_IN@devanagari" << 62.1 << "62.1";
 }
 
 void TestReport::writesGeneralNumbers()
@@ -129,7 +133,10 @@ void TestReport::writesGeneralNumbers()
     QFETCH(double, value);
     QFETCH(QString, expected);
 
-    QCOMPARE(FormatGeneralNumber(value, RegionalSettings(QLocale(locale))), expected);
+    const RegionalSettings regional = locale.contains(u'.') || locale.contains(u'@')
+            ? RegionalSettings::fromLocaleNames(locale, locale)
+            : RegionalSettings(QLocale(locale));
+    QCOMPARE(FormatGeneralNumber(value, regional), expected);
 }
 
 void TestReport::writesCurrency_data()
@@ -157,6 +164,47 @@ void TestReport::writesCurrency()
     QFETCH(QString, expected);
 
     QCOMPARE(FormatCurrencyValue(value, RegionalSettings(QLocale(locale))), expected);
+}
+
+// Every group of the locale's pattern, the sign where the system's monetary
+// data puts it, and the C library's data where Qt lacks the region, maps it
+// elsewhere or names a withdrawn currency. Locales named as in LANG.
+void TestReport::writesMoneyAsTheSystemDoes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    const QString nbsp(QChar(0x00a0));
+    QTest::newRow("pl_PL millions") << "pl_PL.UTF-8" << 1234567.891 << QString("1 234 567,89 zł").replace(u' ', nbsp);
+    QTest::newRow("pl_PL four digits stay ungrouped") << "pl_PL.UTF-8" << 1234.5 << QString("1234,50\u00a0zł");
+    QTest::newRow("es_ES millions") << "es_ES.UTF-8" << 1234567.891 << QString("1.234.567,89\u00a0€");
+    QTest::newRow("bg_BG millions") << "bg_BG.UTF-8" << 1234567.891 << QString("1 234 567,89 лв.").replace(u' ', nbsp);
+    QTest::newRow("en_IN lakh") << "en_IN.UTF-8" << 1234567.891 << QString("\u20b912,34,567.89");
+    QTest::newRow("en_US negative") << "en_US.UTF-8" << -8.5 << "-$8.50";
+    QTest::newRow("en_GB negative") << "en_GB.UTF-8" << -8.5 << QString("-£8.50");
+    QTest::newRow("fr_FR negative") << "fr_FR.UTF-8" << -8.5 << QString("-8,50\u00a0€");
+    QTest::newRow("nl_NL sign after the symbol") << "nl_NL.UTF-8" << -8.5 << QString("€\u00a0-8,50");
+    QTest::newRow("ja_JP sign after the symbol") << "ja_JP.UTF-8" << -8.5 << QString("\uffe5-9");
+    QTest::newRow("de_CH sign by the amount, symbol on Qt's side")
+            << "de_CH.UTF-8" << -8.5 << QString("-8.50\u00a0CHF");
+    QTest::newRow("ar_AE sign after the amount") << "ar_AE.UTF-8" << -8.5
+                                                 << QString("\u062f.\u0625.\u200f8.50\u200e-");
+    QTest::newRow("sv_SE the locale's minus") << "sv_SE.UTF-8" << -8.5 << QString("\u22128,50\u00a0kr");
+    QTest::newRow("hr_HR euro") << "hr_HR.UTF-8" << 1.0 << QString("1,00\u00a0€");
+    QTest::newRow("li_NL, which Qt lacks") << "li_NL.UTF-8" << 1.0 << QString("€\u00a01,00");
+    QTest::newRow("oc_FR, which Qt has no data for") << "oc_FR.UTF-8" << 1.0 << QString("1,00\u00a0€");
+    QTest::newRow("ar_IN rupee, not Egypt's pound") << "ar_IN.UTF-8" << 1.0 << QString("\u20b91.00");
+    QTest::newRow("de_DE@euro") << "de_DE@euro" << -8.5 << QString("-8,50\u00a0€");
+}
+
+void TestReport::writesMoneyAsTheSystemDoes()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    QCOMPARE(FormatCurrencyValue(value, RegionalSettings::fromLocaleNames(locale, locale)), expected);
 }
 
 void TestReport::alwaysHasFiveLines_data()

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Differential fuzzing of the entry parser. The first byte picks the numeric
-// locale (low three bits: en_US, de_DE, fr_FR, de_CH, en_IN, ar_EG, fa_IR,
-// sv_SE); the rest, as UTF-8, is the entry. The entry is folded to ASCII the
-// way the rules define (digits of every script, full-width forms, the
-// locale's signs, separators and groups), the leading number is picked out
-// by the rules written plainly, and the parser's value must equal the C
-// library's strtod of that ASCII text in the C locale, bit for bit; 0 where
-// the entry has no leading number.
+// Differential fuzzing of the entry parser. The first byte picks the locale
+// (low three bits: en_US, de_DE, fr_FR, de_CH, en_IN, ar_EG, fa_IR, sv_SE)
+// and, with its fourth bit, whether the entry is read as an amount; the rest,
+// as UTF-8, is the entry. A plain reference folds the entry to one token per
+// mark (digits of every script, the kinds of mark, signs, direction marks,
+// currency symbols), picks out the number by walking the rules over the
+// tokens, and the parser's value must equal the C library's strtod of that
+// ASCII number in the C locale, bit for bit; 0 where there is none.
 #include "figures/figures.h"
+#include "figures/regional_data.h"
 
 #include <array>
 #include <clocale>
@@ -17,55 +18,47 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
-#include <vector>
 
 namespace {
 
-// Folded tokens beyond ASCII: a group separator and a decimal separator.
-// Beyond Unicode, so that no typed character is taken for them.
-constexpr char32_t Group = 0x110000;
-constexpr char32_t Decimal = 0x110001;
+// The tokens: '0'-'9' digits; '.' ',' '_' (a space that may group) '\''
+// 'G' (the Arabic thousands mark) 'D' (a mark that is only decimal); '-' '+';
+// 'F' a direction mark; ' ' another blank; 'e' and 'x' (the locale's own)
+// exponent marks; 'S' a currency symbol; '(' ')'; '?' anything else.
+using Tokens = std::u32string;
 
-bool isAsciiMark(const QString &mark)
+bool arabicDigit(QStringView text, qsizetype i)
 {
-    return mark.size() == 1 && mark[0].unicode() < 0x80;
+    if (i < 0 || i >= text.size())
+        return false;
+    const char16_t c = text[i].unicode();
+    return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06f0 && c <= 0x06f9);
 }
 
-std::u32string fold(QStringView text, const RegionalSettings &regional)
+Tokens fold(QStringView text, const EntryMarks &marks, bool amount)
 {
-    std::u32string folded;
+    Tokens tokens;
     qsizetype i = 0;
     while (i < text.size()) {
         const QStringView rest = text.sliced(i);
-        // The locale's own signs and its non-ASCII separators, as typed.
-        if (!regional.negativeSign().isEmpty() && rest.startsWith(regional.negativeSign())) {
-            folded += U'-';
-            i += regional.negativeSign().size();
-            continue;
-        }
-        if (!regional.positiveSign().isEmpty() && rest.startsWith(regional.positiveSign())) {
-            folded += U'+';
-            i += regional.positiveSign().size();
-            continue;
-        }
-        bool matched = false;
-        for (const QString &separator : regional.groupSeparators()) {
-            if (!isAsciiMark(separator) && rest.startsWith(separator)) {
-                folded += Group;
-                i += separator.size();
-                matched = true;
-                break;
+        if (amount) {
+            bool matched = false;
+            for (const QString &symbol : marks.currencySymbols) {
+                if (rest.startsWith(symbol)) {
+                    tokens += U'S';
+                    i += symbol.size();
+                    matched = true;
+                    break;
+                }
             }
+            if (matched)
+                continue;
         }
-        if (matched)
-            continue;
-        const QString &decimal = regional.decimalSeparator();
-        if (!isAsciiMark(decimal) && rest.startsWith(decimal)) {
-            folded += Decimal;
-            i += decimal.size();
+        if (!marks.exponential.isEmpty() && rest.startsWith(marks.exponential)) {
+            tokens += U'x';
+            i += marks.exponential.size();
             continue;
         }
-
         char32_t c = text[i].unicode();
         qsizetype length = 1;
         if (QChar::isHighSurrogate(c) && i + 1 < text.size()
@@ -73,105 +66,220 @@ std::u32string fold(QStringView text, const RegionalSettings &regional)
             c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
             length = 2;
         }
-        i += length;
-        if (c >= 0xff01 && c <= 0xff5e && QStringView(u"+,-.eE").contains(QChar(c - 0xfee0)))
-            c -= 0xfee0; // full-width forms
-        else if (c == 0x2212)
-            c = U'-';
+        char32_t token = U'?';
+        if (c < 0x80 && c >= U'0' && c <= U'9')
+            token = c;
         else if (c >= 0x80 && QChar::category(c) == QChar::Number_DecimalDigit)
-            c = U'0' + char32_t(QChar::digitValue(c));
-        // ASCII separators of the locale, now that full-width ones are ASCII.
-        for (const QString &separator : regional.groupSeparators()) {
-            if (isAsciiMark(separator) && separator[0] != u'.' && c == separator[0].unicode())
-                c = Group;
-        }
-        if (isAsciiMark(decimal) && decimal[0] != u'.' && c == decimal[0].unicode())
-            c = Decimal;
-        folded += c;
+            token = U'0' + char32_t(QChar::digitValue(c));
+        else if (std::u32string_view(U".\uff0e").find(c) != std::u32string_view::npos)
+            token = U'.';
+        else if (c == U',' || c == 0xff0c || (c == 0x060c && arabicDigit(text, i - 1) && arabicDigit(text, i + 1)))
+            token = U',';
+        else if (std::u32string_view(U" \u00a0\u202f\u2009\u2007").find(c) != std::u32string_view::npos)
+            token = U'_';
+        else if (std::u32string_view(U"'\u2019\u02bc").find(c) != std::u32string_view::npos)
+            token = U'\'';
+        else if (c == 0x066c)
+            token = U'G';
+        else if (c == 0x066b || c == 0x3002 || c == 0xff61
+                 || (c == U'/' && marks.persianDigits && arabicDigit(text, i - 1) && arabicDigit(text, i + 1)))
+            token = U'D';
+        else if (std::u32string_view(U"-\u2010\u2011\u2012\u2013\u2212\ufe63\uff0d").find(c) != std::u32string_view::npos)
+            token = U'-';
+        else if (c == U'+' || c == 0xfe62 || c == 0xff0b)
+            token = U'+';
+        else if (c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069))
+            token = U'F';
+        else if (c == U'e' || c == U'E' || c == 0xff45 || c == 0xff25)
+            token = U'e';
+        else if (amount && (c == U'(' || c == U')'))
+            token = c;
+        else if (amount && c < 0x10000 && QChar::category(c) == QChar::Symbol_Currency)
+            token = U'S';
+        else if (QChar::isSpace(c))
+            token = U' ';
+        tokens += token;
+        i += length;
     }
-    return folded;
+    return tokens;
 }
 
-bool isDigit(char32_t c)
+struct Walk
 {
-    return c >= U'0' && c <= U'9';
-}
-
-// The rules, written out plainly over the folded text: a sign, an integer
-// part in fitting groups, a decimal separator and digits, an exponent.
-std::string acceptedSpan(QStringView text, const RegionalSettings &regional)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    const std::u32string s = fold(text.sliced(start), regional);
-    const bool dotGroups = regional.groupSeparators().contains(QStringLiteral("."));
-    const std::size_t primary = std::size_t(regional.primaryGroupSize());
-    const std::size_t secondary = std::size_t(regional.secondaryGroupSize());
-
+    const Tokens &t;
     std::size_t i = 0;
-    std::string span;
-    if (i < s.size() && (s[i] == U'+' || s[i] == U'-'))
-        span += char(s[i++]);
 
-    // Every run of digits that a group separator joins to the one before.
-    std::vector<std::string> runs;
-    std::vector<std::size_t> runEnds;
-    for (;;) {
-        std::string run;
-        std::size_t j = i;
-        if (!runs.empty()) {
-            if (j >= s.size() || (s[j] != Group && !(dotGroups && s[j] == U'.')))
-                break;
-            ++j;
+    char32_t at(std::size_t k) const { return k < t.size() ? t[k] : U'\0'; }
+    bool digit(std::size_t k) const { return at(k) >= U'0' && at(k) <= U'9'; }
+    void skip(std::u32string_view set)
+    {
+        while (i < t.size() && set.find(t[i]) != std::u32string_view::npos)
+            ++i;
+    }
+};
+
+bool mayGroup(char32_t c)
+{
+    return std::u32string_view(U".,_'G").find(c) != std::u32string_view::npos;
+}
+
+bool mayBeDecimal(char32_t c)
+{
+    return c == U'.' || c == U',' || c == U'D';
+}
+
+// The end of the longest integer part from start in groups of this pattern
+// joined by mark, or start where none fits.
+std::size_t groupedEnd(const Walk &w, std::size_t start, std::size_t firstEnd, char32_t mark,
+                       int primary, int secondary)
+{
+    const std::size_t first = firstEnd - start;
+    if (primary <= 0 || first == 0 || first > std::size_t(secondary) || w.at(start) == U'0')
+        return start;
+    const auto groupOf = [&w](std::size_t k, std::size_t size) {
+        for (std::size_t d = 1; d <= size; ++d) {
+            if (!w.digit(k + d))
+                return false;
         }
-        while (j < s.size() && isDigit(s[j]))
-            run += char(s[j++]);
-        if (run.empty() && !runs.empty())
+        return !w.digit(k + size + 1);
+    };
+    std::size_t end = start;
+    std::size_t k = firstEnd;
+    while (w.at(k) == mark) {
+        if (groupOf(k, std::size_t(primary)))
+            end = k + 1 + std::size_t(primary);
+        if (!groupOf(k, std::size_t(secondary)))
             break;
-        runs.push_back(run);
-        runEnds.push_back(j);
-        i = j;
-        if (run.empty() || primary == 0)
-            break;
+        k += 1 + std::size_t(secondary);
     }
-    // The most groups that fit.
-    std::size_t fitting = 0;
-    for (std::size_t last = 1; last < runs.size(); ++last) {
-        bool fits = runs[0].size() <= secondary && runs[0][0] != '0'
-                && runs[last].size() == primary;
-        for (std::size_t middle = 1; middle < last; ++middle)
-            fits = fits && runs[middle].size() == secondary;
-        if (fits)
-            fitting = last;
-    }
-    bool digits = !runs[0].empty();
-    for (std::size_t r = 0; r <= fitting; ++r)
-        span += runs[r];
-    i = runEnds[fitting];
+    return end;
+}
 
-    if (i < s.size() && (s[i] == U'.' || s[i] == Decimal)) {
-        span += '.';
-        ++i;
-        while (i < s.size() && isDigit(s[i])) {
-            span += char(s[i++]);
-            digits = true;
+std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount)
+{
+    const Tokens t = fold(text, marks, amount);
+    Walk w{ t };
+    w.skip(U" _F");
+    bool bracketed = false;
+    if (w.at(w.i) == U'(') {
+        bracketed = true;
+        ++w.i;
+        w.skip(U" _F");
+    }
+    bool symbol = false;
+    if (w.at(w.i) == U'S') {
+        ++w.i;
+        w.skip(U" _F");
+        symbol = true;
+    }
+    bool negative = false;
+    if (w.at(w.i) == U'-' || w.at(w.i) == U'+') {
+        negative = w.at(w.i) == U'-';
+        ++w.i;
+        w.skip(symbol ? U" _F" : U"F");
+        if (!symbol && w.at(w.i) == U'S') {
+            ++w.i;
+            w.skip(U" _F");
+        }
+    }
+
+    const std::size_t start = w.i;
+    std::size_t firstEnd = start;
+    while (w.digit(firstEnd))
+        ++firstEnd;
+    std::size_t integerEnd = firstEnd;
+    const char32_t mark = w.at(firstEnd);
+    const QString &decimal = marks.decimalSeparator;
+    const char32_t regional = decimal == u"." || decimal == u"\uff0e" ? U'.'
+            : decimal == u"," || decimal == u"\uff0c"                 ? U','
+                                                                      : U'D';
+    if (mayGroup(mark) && w.digit(firstEnd + 1)) {
+        for (const auto &[primary, secondary] : { std::pair{ 3, 3 }, std::pair{ 3, 2 },
+                                                  std::pair{ marks.primaryGroupSize,
+                                                             marks.secondaryGroupSize } })
+            integerEnd = std::max(integerEnd,
+                                  groupedEnd(w, start, firstEnd, mark, primary, secondary));
+        if (integerEnd == start)
+            integerEnd = firstEnd;
+        const char32_t next = w.at(integerEnd);
+        if (integerEnd > firstEnd && mark == regional
+            && !(mayBeDecimal(next) && next != mark && w.digit(integerEnd + 1)))
+            integerEnd = firstEnd;
+    }
+    std::string span;
+    for (std::size_t k = start; k < integerEnd; ++k) {
+        if (w.digit(k))
+            span += char(t[k]);
+    }
+    bool digits = !span.empty();
+    w.i = integerEnd;
+    if (mayBeDecimal(w.at(w.i))) {
+        if (w.digit(w.i + 1) || digits) {
+            span += '.';
+            ++w.i;
+            while (w.digit(w.i)) {
+                span += char(t[w.i++]);
+                digits = true;
+            }
         }
     }
     if (!digits)
         return {};
-    if (i < s.size() && (s[i] == U'e' || s[i] == U'E')) {
-        std::size_t j = i + 1;
+    if (w.at(w.i) == U'e' || w.at(w.i) == U'x') {
+        Walk e{ t, w.i + 1 };
+        e.skip(U"F");
         std::string exponent = "e";
-        if (j < s.size() && (s[j] == U'+' || s[j] == U'-'))
-            exponent += char(s[j++]);
-        if (j < s.size() && isDigit(s[j])) {
-            while (j < s.size() && isDigit(s[j]))
-                exponent += char(s[j++]);
+        if (e.at(e.i) == U'-' || e.at(e.i) == U'+')
+            exponent += char(t[e.i++]);
+        e.skip(U"F");
+        if (e.digit(e.i)) {
+            while (e.digit(e.i))
+                exponent += char(t[e.i++]);
             span += exponent;
+            w.i = e.i;
         }
     }
-    return span;
+    if (amount && !negative) {
+        // A sign after the amount or its symbol, with no digit after it.
+        Walk s{ t, w.i };
+        s.skip(U"F");
+        const auto signHere = [&t](Walk &at) {
+            if (at.at(at.i) != U'-')
+                return false;
+            Walk after{ t, at.i + 1 };
+            after.skip(U"F");
+            if (after.digit(after.i))
+                return false;
+            at.i = after.i;
+            return true;
+        };
+        if (signHere(s)) {
+            negative = true;
+            w.i = s.i;
+        } else {
+            s.skip(U" _F");
+            if (s.at(s.i) == U'S') {
+                ++s.i;
+                s.skip(U" _F");
+                s.skip(U"F");
+                if (signHere(s)) {
+                    negative = true;
+                    w.i = s.i;
+                }
+            }
+        }
+    }
+    if (bracketed) {
+        w.skip(U" _F");
+        if (w.at(w.i) == U'S') {
+            ++w.i;
+            w.skip(U" _F");
+        }
+        if (w.at(w.i) != U')')
+            return {};
+        negative = true;
+    }
+    return (negative ? "-" : "") + span;
 }
 
 double referenceValue(const std::string &span)
@@ -204,15 +312,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const RegionalSettings &regional = settingsFor(data[0]);
+    const bool amount = (data[0] & 8) != 0;
     const QString text =
             QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    const double actual = ConvertNumberText(text, regional);
-    const std::string span = acceptedSpan(text, regional);
+    const double actual = amount ? ConvertAmountText(text, regional) : ConvertNumberText(text, regional);
+    const EntryMarks &marks = amount ? regional.data().amountMarks : regional.data().numberMarks;
+    const std::string span = referenceSpan(text, marks, amount);
     const double expected = referenceValue(span);
     if (std::memcmp(&actual, &expected, sizeof actual) != 0) {
-        std::fprintf(stderr, "span \"%.200s\": ConvertNumberText %.17g, strtod %.17g\n",
-                     span.c_str(), actual, expected);
+        std::fprintf(stderr, "span \"%.200s\": parser %.17g, strtod %.17g\n", span.c_str(),
+                     actual, expected);
         std::abort();
     }
     return 0;

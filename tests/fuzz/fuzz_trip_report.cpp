@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Every figure, computed without stopping, straight from the definitions.
     const double km = ConvertNumberText(entries.kilometresText, regional);
     const double litres = ConvertNumberText(entries.litresText, regional);
-    const double cost = ConvertNumberText(entries.costText, regional);
+    const double cost = ConvertAmountText(entries.costText, regional);
     const double miles = km * 0.621;
     const double gallons = litres / 4.54;
     const std::array<double, 5> figures{ miles, gallons, miles / gallons, cost / miles,

@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 const TripEntries SampleTrip{ QStringLiteral("100"), QStringLiteral("45.4"),
@@ -51,6 +54,36 @@ void convertLongEntry(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(convertLongEntry)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
+
+// A full entry box, 4096 characters, of each digit script and shape: plain,
+// grouped in three kinds of mark, in the other habit's marks, an amount.
+void convertFullEntry(benchmark::State &state)
+{
+    static const std::array<std::pair<const char *, QString>, 6> shapes{ {
+            { "ascii digits", QString(4096, u'7') },
+            { "arabic-indic digits", QString(4096, QChar(0x0667)) },
+            { "full-width digits", QString(4096, QChar(0xff17)) },
+            { "comma groups", QStringLiteral("1") + QStringLiteral(",234").repeated(1023) },
+            { "space groups", QStringLiteral("1") + QStringLiteral("\u00a0234").repeated(1023) },
+            { "other habit",
+              QStringLiteral("1") + QStringLiteral(".234").repeated(1022) + QStringLiteral(",5") },
+    } };
+    const auto &[name, text] = shapes[std::size_t(state.range(0))];
+    state.SetLabel(name);
+    const RegionalSettings regional = english();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvertNumberText(text, regional));
+}
+BENCHMARK(convertFullEntry)->DenseRange(0, 5);
+
+void convertAmount(benchmark::State &state)
+{
+    const RegionalSettings regional = english();
+    const QString text = QStringLiteral("$1,234.56");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvertAmountText(text, regional));
+}
+BENCHMARK(convertAmount);
 
 } // namespace
 

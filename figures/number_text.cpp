@@ -462,7 +462,8 @@ private:
         normal += std::to_string(exponent);
 
         double value = 0.0;
-        const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+        const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(),
+                                                  value);
         if (error == std::errc::result_out_of_range)
             return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return value;

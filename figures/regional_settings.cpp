@@ -58,8 +58,9 @@ QtLocaleOfName qtLocaleOfName(const QString &name)
     const QString &language = parts[0];
     const QString territory = parts.value(1);
 
-    static constexpr std::array<std::pair<const char16_t *, const char16_t *>, 3> scripts{ {
-            { u"latin", u"Latn" }, { u"cyrillic", u"Cyrl" }, { u"devanagari", u"Deva" } } };
+    static constexpr std::array<std::pair<const char16_t *, const char16_t *>, 3> scripts{
+        { { u"latin", u"Latn" }, { u"cyrillic", u"Cyrl" }, { u"devanagari", u"Deva" } }
+    };
     QString script;
     for (const auto &[modifierName, scriptCode] : scripts) {
         if (modifier == modifierName)
@@ -144,8 +145,8 @@ CurrencyFormat qtCurrencyFormat(const QLocale &locale)
     format.groupSeparator = groups.separator;
     format.primaryGroupSize = groups.primary;
     format.secondaryGroupSize = groups.secondary;
-    format.minimumGroupingDigits
-            = groups.primary > 0 && !locale.toString(qlonglong(1234)).contains(groups.separator)
+    format.minimumGroupingDigits = groups.primary > 0
+                    && !locale.toString(qlonglong(1234)).contains(groups.separator)
             ? 2
             : 1;
     format.negativeSign = locale.negativeSign();
@@ -195,10 +196,10 @@ CurrencyFormat systemCurrencyFormat(const SystemLocale &system)
     CurrencyFormat format;
     format.digits.setNumberOptions(QLocale::OmitGroupSeparator);
     format.decimalSeparator = !system.monetaryDecimalPoint.isEmpty() ? system.monetaryDecimalPoint
-            : !system.decimalPoint.isEmpty()                          ? system.decimalPoint
-                                                                      : QStringLiteral(".");
-    const GroupPattern groups
-            = systemGroupPattern(system.monetaryThousandsSeparator, system.monetaryGrouping);
+            : !system.decimalPoint.isEmpty()                         ? system.decimalPoint
+                                                                     : QStringLiteral(".");
+    const GroupPattern groups = systemGroupPattern(system.monetaryThousandsSeparator,
+                                                   system.monetaryGrouping);
     format.groupSeparator = groups.separator;
     format.primaryGroupSize = groups.primary;
     format.secondaryGroupSize = groups.secondary;
@@ -260,7 +261,8 @@ QStringList currencySymbols(const CurrencyFormat &format, const QLocale &locale,
     return symbols;
 }
 
-void setNumbers(RegionalData &data, const QtLocaleOfName &qt, const std::optional<SystemLocale> &system)
+void setNumbers(RegionalData &data, const QtLocaleOfName &qt,
+                const std::optional<SystemLocale> &system)
 {
     if (qt.exact || !system) {
         data.numbers = qt.locale;
@@ -271,14 +273,16 @@ void setNumbers(RegionalData &data, const QtLocaleOfName &qt, const std::optiona
         return;
     }
     data.numbers = QLocale::c();
-    data.decimalSeparator = system->decimalPoint.isEmpty() ? QStringLiteral(".") : system->decimalPoint;
+    data.decimalSeparator = system->decimalPoint.isEmpty() ? QStringLiteral(".")
+                                                           : system->decimalPoint;
     data.negativeSign = QStringLiteral("-");
     data.numberMarks = marksOf(data.decimalSeparator,
                                systemGroupPattern(system->thousandsSeparator, system->grouping),
                                QLocale::c());
 }
 
-void setCurrency(RegionalData &data, const QtLocaleOfName &qt, const std::optional<SystemLocale> &system)
+void setCurrency(RegionalData &data, const QtLocaleOfName &qt,
+                 const std::optional<SystemLocale> &system)
 {
     const bool withdrawn = system
             && isWithdrawnCurrency(qt.locale.currencySymbol(QLocale::CurrencyIsoCode))
@@ -289,10 +293,10 @@ void setCurrency(RegionalData &data, const QtLocaleOfName &qt, const std::option
     format = fromQt ? qtCurrencyFormat(qt.locale) : systemCurrencyFormat(*system);
     placeNegativeSign(format, system);
 
-    data.amountMarks = marksOf(format.decimalSeparator,
-                               { format.groupSeparator, format.primaryGroupSize,
-                                 format.secondaryGroupSize },
-                               fromQt ? qt.locale : QLocale::c());
+    data.amountMarks = marksOf(
+            format.decimalSeparator,
+            { format.groupSeparator, format.primaryGroupSize, format.secondaryGroupSize },
+            fromQt ? qt.locale : QLocale::c());
     data.amountMarks.currencySymbols = currencySymbols(format, qt.locale, fromQt, system);
 }
 

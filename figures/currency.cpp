@@ -95,7 +95,7 @@ QString negativeAmount(const QString &amount, const CurrencyFormat &format)
 QString FormatCurrencyValue(double value, const RegionalSettings &regional)
 {
     const CurrencyFormat &format = regional.data().currencyFormat;
-    const QString amount = amountDigits(std::fabs(value), format);
+    QString amount = amountDigits(std::fabs(value), format);
     // An amount that rounds to nothing carries no minus sign.
     if (std::signbit(value) && amount != amountDigits(0.0, format))
         return negativeAmount(amount, format);

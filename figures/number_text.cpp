@@ -6,6 +6,7 @@
 #include "figures/figures.h"
 #include "figures/regional_data.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -182,13 +183,11 @@ private:
     {
         if (!m_amount || m_pos >= m_text.size())
             return false;
-        qsizetype length = 0;
-        for (const QString &symbol : m_marks.currencySymbols) {
-            if (startsWithAt(m_pos, symbol)) {
-                length = symbol.size();
-                break;
-            }
-        }
+        const QStringList &symbols = m_marks.currencySymbols;
+        const auto symbol = std::find_if(symbols.cbegin(), symbols.cend(), [this](const QString &s) {
+            return startsWithAt(m_pos, s);
+        });
+        qsizetype length = symbol != symbols.cend() ? symbol->size() : 0;
         if (length == 0 && m_text[m_pos].category() == QChar::Symbol_Currency)
             length = 1;
         if (length == 0)
@@ -290,13 +289,6 @@ private:
         if (startsWithAt(pos, m_marks.groupSeparator))
             return { Mark::LocaleGroup, m_marks.groupSeparator.size() };
         return { Mark::None, 0 };
-    }
-
-    qsizetype skipDigits(qsizetype pos) const
-    {
-        for (Digit d = digitAt(pos); d.value >= 0; d = digitAt(pos))
-            pos += d.length;
-        return pos;
     }
 
     // One run of digits, and the mark before it (None for the first).

@@ -308,18 +308,18 @@ RegionalSettings::RegionalSettings(std::shared_ptr<const RegionalData> data)
 
 RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const QString &monetary)
 {
-    auto data = std::make_shared<RegionalData>();
-    setNumbers(*data, qtLocaleOfName(numeric), systemLocale(numeric));
-    setCurrency(*data, qtLocaleOfName(monetary), systemLocale(monetary));
-    return RegionalSettings(std::move(data));
+    auto settings = std::make_shared<RegionalData>();
+    setNumbers(*settings, qtLocaleOfName(numeric), systemLocale(numeric));
+    setCurrency(*settings, qtLocaleOfName(monetary), systemLocale(monetary));
+    return RegionalSettings(std::move(settings));
 }
 
 RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
 {
-    auto data = std::make_shared<RegionalData>();
-    setNumbers(*data, { numbers, true }, std::nullopt);
-    setCurrency(*data, { currency, true }, systemLocale(currency.name()));
-    m_data = std::move(data);
+    auto settings = std::make_shared<RegionalData>();
+    setNumbers(*settings, { numbers, true }, std::nullopt);
+    setCurrency(*settings, { currency, true }, systemLocale(currency.name()));
+    m_data = std::move(settings);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }

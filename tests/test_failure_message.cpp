@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// What the user reads for every failure the calculation can produce.
+// What the user reads, and a screen reader speaks, for every failure.
 #include "tests/figure_failure_printer.h"
 #include "window/failure_message.h"
 
+#include <QMetaEnum>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestFailureMessage : public QObject
@@ -12,75 +14,98 @@ class TestFailureMessage : public QObject
 private slots:
     void namesWhatFailedAndWhatToCheck_data();
     void namesWhatFailedAndWhatToCheck();
+    void readsAloudWithoutSymbols_data();
+    void readsAloudWithoutSymbols();
 };
 
 void TestFailureMessage::namesWhatFailedAndWhatToCheck_data()
 {
     using Step = FigureFailure::Step;
     using Kind = FigureFailure::Kind;
-    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<FigureFailure>("failure");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("distance too large")
-            << QStringList{ "1e400", "10", "5" } << FigureFailure{ Step::Miles, Kind::Overflow }
-            << "The distance is too large to work out; please check the kilometres.";
-    QTest::newRow("fuel too large")
-            << QStringList{ "100", "1e400", "5" } << FigureFailure{ Step::Gallons, Kind::Overflow }
-            << "The fuel is too large to work out; please check the litres.";
-    QTest::newRow("litres zero")
-            << QStringList{ "100", "0", "5" }
-            << FigureFailure{ Step::MilesPerGallon, Kind::DivisionByZero }
-            << "The litres count as zero, so the miles per gallon cannot be worked out; "
-               "please check the litres.";
-    QTest::newRow("litres and distance zero")
-            << QStringList{ "0", "0", "5" } << FigureFailure{ Step::MilesPerGallon, Kind::Invalid }
-            << "The litres count as zero, so the miles per gallon cannot be worked out; "
-               "please check the litres.";
-    QTest::newRow("miles per gallon too large")
-            << QStringList{ "100", "1e-310", "5" }
-            << FigureFailure{ Step::MilesPerGallon, Kind::Overflow }
-            << "The miles per gallon are too large to work out; please check the kilometres "
-               "and the litres.";
-    QTest::newRow("distance zero")
-            << QStringList{ "0", "10", "5" }
-            << FigureFailure{ Step::CostPerMile, Kind::DivisionByZero }
-            << "The distance counts as zero, so the cost per mile cannot be worked out; "
-               "please check the kilometres.";
-    QTest::newRow("distance and cost zero")
-            << QStringList{ "0", "10", "0" } << FigureFailure{ Step::CostPerMile, Kind::Invalid }
-            << "The distance counts as zero, so the cost per mile cannot be worked out; "
-               "please check the kilometres.";
-    QTest::newRow("cost per mile too large")
-            << QStringList{ "100", "10", "1e400" }
+    const QString distanceTooLarge =
+            "The distance is too large to work out. Please check the kilometres.";
+    const QString milesInvalid = "The miles cannot be worked out. Please check the kilometres.";
+    const QString gallonsInvalid = "The gallons cannot be worked out. Please check the litres.";
+    const QString litresZero = "The litres count as zero, so the miles per gallon cannot be "
+                               "worked out. Please check the litres.";
+    const QString distanceZero = "The distance counts as zero, so the cost per mile cannot be "
+                                 "worked out. Please check the kilometres.";
+    const QString distanceTooSmall = "The distance is too small to work out the litres per "
+                                     "100 km. Please check the kilometres.";
+
+    QTest::newRow("miles overflow") << FigureFailure{ Step::Miles, Kind::Overflow }
+                                    << distanceTooLarge;
+    QTest::newRow("miles invalid") << FigureFailure{ Step::Miles, Kind::Invalid } << milesInvalid;
+    QTest::newRow("miles division") << FigureFailure{ Step::Miles, Kind::DivisionByZero }
+                                    << milesInvalid;
+    QTest::newRow("gallons overflow")
+            << FigureFailure{ Step::Gallons, Kind::Overflow }
+            << "The fuel is too large to work out. Please check the litres.";
+    QTest::newRow("gallons invalid") << FigureFailure{ Step::Gallons, Kind::Invalid }
+                                     << gallonsInvalid;
+    QTest::newRow("gallons division") << FigureFailure{ Step::Gallons, Kind::DivisionByZero }
+                                      << gallonsInvalid;
+    QTest::newRow("mpg overflow") << FigureFailure{ Step::MilesPerGallon, Kind::Overflow }
+                                  << "The miles per gallon are too large to work out. Please "
+                                     "check the kilometres and the litres.";
+    QTest::newRow("mpg division") << FigureFailure{ Step::MilesPerGallon, Kind::DivisionByZero }
+                                  << litresZero;
+    QTest::newRow("mpg invalid") << FigureFailure{ Step::MilesPerGallon, Kind::Invalid }
+                                 << litresZero;
+    QTest::newRow("cost per mile overflow")
             << FigureFailure{ Step::CostPerMile, Kind::Overflow }
-            << "The cost per mile is too large to work out; please check the kilometres and "
+            << "The cost per mile is too large to work out. Please check the kilometres and "
                "the cost.";
-    // Miles and the cost per mile are worked out; only km / 100 is zero.
-    QTest::newRow("smallest distance")
-            << QStringList{ "5e-324", "10", "0" }
-            << FigureFailure{ Step::LitresPer100Km, Kind::DivisionByZero }
-            << "The distance is too small to work out the litres per 100 km; please check the "
-               "kilometres.";
-    QTest::newRow("litres per 100 km too large")
-            << QStringList{ "1e-320", "10", "0" }
+    QTest::newRow("cost per mile division")
+            << FigureFailure{ Step::CostPerMile, Kind::DivisionByZero } << distanceZero;
+    QTest::newRow("cost per mile invalid")
+            << FigureFailure{ Step::CostPerMile, Kind::Invalid } << distanceZero;
+    QTest::newRow("litres per 100 km overflow")
             << FigureFailure{ Step::LitresPer100Km, Kind::Overflow }
-            << "The litres per 100 km are too large to work out; please check the kilometres "
+            << "The litres per 100 km are too large to work out. Please check the kilometres "
                "and the litres.";
+    QTest::newRow("litres per 100 km division")
+            << FigureFailure{ Step::LitresPer100Km, Kind::DivisionByZero } << distanceTooSmall;
+    QTest::newRow("litres per 100 km invalid")
+            << FigureFailure{ Step::LitresPer100Km, Kind::Invalid } << distanceTooSmall;
 }
 
 void TestFailureMessage::namesWhatFailedAndWhatToCheck()
 {
-    QFETCH(QStringList, entries);
     QFETCH(FigureFailure, failure);
     QFETCH(QString, message);
 
-    const RegionalSettings english{ QLocale(QLocale::English, QLocale::UnitedStates) };
-    const FiguresOutcome outcome =
-            ComputeFuelFigures({ entries[0], entries[1], entries[2] }, english);
-    QVERIFY(std::holds_alternative<FigureFailure>(outcome));
-    QCOMPARE(std::get<FigureFailure>(outcome), failure);
     QCOMPARE(failureMessage(failure), message);
+}
+
+// Every pair, also one added later: sentences that each end in a full stop,
+// with no mark that a screen reader would speak as a symbol.
+void TestFailureMessage::readsAloudWithoutSymbols_data()
+{
+    QTest::addColumn<FigureFailure>("failure");
+
+    const QMetaEnum steps = QMetaEnum::fromType<FigureFailure::Step>();
+    const QMetaEnum kinds = QMetaEnum::fromType<FigureFailure::Kind>();
+    for (int s = 0; s < steps.keyCount(); ++s) {
+        for (int k = 0; k < kinds.keyCount(); ++k) {
+            QTest::addRow("%s, %s", steps.key(s), kinds.key(k))
+                    << FigureFailure{ FigureFailure::Step(steps.value(s)),
+                                      FigureFailure::Kind(kinds.value(k)) };
+        }
+    }
+}
+
+void TestFailureMessage::readsAloudWithoutSymbols()
+{
+    QFETCH(FigureFailure, failure);
+
+    const QString message = failureMessage(failure);
+    static const QRegularExpression sentence(
+            QStringLiteral("^([A-Z][a-z0-9 ,]*[a-z]\\.)( [A-Z][a-z0-9 ,]*[a-z]\\.)+$"));
+    QVERIFY2(sentence.match(message).hasMatch(), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestFailureMessage)

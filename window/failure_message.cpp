@@ -12,53 +12,53 @@ QString failureMessage(const FigureFailure &failure)
     case Step::Miles:
         switch (failure.kind) {
         case Kind::Overflow:
-            return QStringLiteral("The distance is too large to work out; please check the "
-                                  "kilometres.");
+            return QStringLiteral(
+                    "The distance is too large to work out. Please check the kilometres.");
         case Kind::DivisionByZero:
         case Kind::Invalid:
-            return QStringLiteral("The miles cannot be worked out; please check the kilometres.");
+            return QStringLiteral("The miles cannot be worked out. Please check the kilometres.");
         }
         break;
     case Step::Gallons:
         switch (failure.kind) {
         case Kind::Overflow:
-            return QStringLiteral("The fuel is too large to work out; please check the litres.");
+            return QStringLiteral("The fuel is too large to work out. Please check the litres.");
         case Kind::DivisionByZero:
         case Kind::Invalid:
-            return QStringLiteral("The gallons cannot be worked out; please check the litres.");
+            return QStringLiteral("The gallons cannot be worked out. Please check the litres.");
         }
         break;
     case Step::MilesPerGallon:
         switch (failure.kind) {
         case Kind::Overflow:
-            return QStringLiteral("The miles per gallon are too large to work out; please check "
+            return QStringLiteral("The miles per gallon are too large to work out. Please check "
                                   "the kilometres and the litres.");
         case Kind::DivisionByZero:
         case Kind::Invalid:
             return QStringLiteral("The litres count as zero, so the miles per gallon cannot be "
-                                  "worked out; please check the litres.");
+                                  "worked out. Please check the litres.");
         }
         break;
     case Step::CostPerMile:
         switch (failure.kind) {
         case Kind::Overflow:
-            return QStringLiteral("The cost per mile is too large to work out; please check the "
+            return QStringLiteral("The cost per mile is too large to work out. Please check the "
                                   "kilometres and the cost.");
         case Kind::DivisionByZero:
         case Kind::Invalid:
             return QStringLiteral("The distance counts as zero, so the cost per mile cannot be "
-                                  "worked out; please check the kilometres.");
+                                  "worked out. Please check the kilometres.");
         }
         break;
     case Step::LitresPer100Km:
         switch (failure.kind) {
         case Kind::Overflow:
-            return QStringLiteral("The litres per 100 km are too large to work out; please check "
+            return QStringLiteral("The litres per 100 km are too large to work out. Please check "
                                   "the kilometres and the litres.");
         case Kind::DivisionByZero:
         case Kind::Invalid:
-            return QStringLiteral("The distance is too small to work out the litres per 100 km; "
-                                  "please check the kilometres.");
+            return QStringLiteral("The distance is too small to work out the litres per 100 km. "
+                                  "Please check the kilometres.");
         }
         break;
     }

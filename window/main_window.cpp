@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/main_window.h"
 
+#include "window/accessibility.h"
 #include "window/failure_message.h"
 #include "window/fixed_size.h"
 #include "window/form_layout.h"
@@ -86,6 +87,7 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Mileage/Cost"));
     setWindowIcon(applicationIcon());

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "window/report_box.h"
 
-#include <QEvent>
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,7 +50,15 @@ ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
 void ReportBox::showReport(const QString &report)
 {
     setText(report);
+    clearSelection();
     updateToolTip();
+    if (report.isEmpty())
+        unsetCursor();
+    else
+        setCursor(Qt::IBeamCursor);
+    // A screen reader speaks a notification when it is shown.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 // Where QLabel itself puts plain text: inside the frame and the margin,
@@ -71,26 +84,142 @@ QStringList ReportBox::visibleLines() const
     return lines;
 }
 
+// The shown lines as one layout, each line placed as QLabel places the lines
+// of its text, and so as the box's size was worked out.
+void ReportBox::layOut(QTextLayout &layout) const
+{
+    layout.setText(visibleLines().join(QChar::LineSeparator));
+    layout.setFont(font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+
+    const qreal leading = QFontMetricsF(font()).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textRect().width());
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+}
+
+int ReportBox::positionAt(const QPoint &point) const
+{
+    QTextLayout layout;
+    layOut(layout);
+    const QPointF inText = point - textRect().topLeft();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (inText.y() < line.y() + line.height() || i == layout.lineCount() - 1)
+            return line.xToCursor(inText.x());
+    }
+    return 0;
+}
+
+void ReportBox::clearSelection()
+{
+    m_selectionAnchor = m_selectionEnd = 0;
+    update();
+}
+
+QString ReportBox::selectedText() const
+{
+    const int start = std::min(m_selectionAnchor, m_selectionEnd);
+    const int length = std::abs(m_selectionEnd - m_selectionAnchor);
+    return visibleLines().join(u'\n').mid(start, length);
+}
+
+void ReportBox::copySelection() const
+{
+    if (m_selectionAnchor != m_selectionEnd)
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void ReportBox::copyReport() const
+{
+    if (!text().isEmpty())
+        QGuiApplication::clipboard()->setText(reportLines(text()).join(u'\n'));
+}
+
 void ReportBox::paintEvent(QPaintEvent *event)
 {
     // The frame and the background as QLabel draws them; the text here.
     QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call): not QLabel's text
+    QTextLayout layout;
+    layOut(layout);
+    QList<QTextLayout::FormatRange> selections;
+    if (m_selectionAnchor != m_selectionEnd) {
+        QTextLayout::FormatRange selected;
+        selected.start = std::min(m_selectionAnchor, m_selectionEnd);
+        selected.length = std::abs(m_selectionEnd - m_selectionAnchor);
+        selected.format.setBackground(palette().brush(QPalette::Highlight));
+        selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections.append(selected);
+    }
     QPainter painter(this);
-    style()->drawItemText(&painter, textRect(), int(alignment()), palette(), isEnabled(),
-                          visibleLines().join(u'\n'), foregroundRole());
+    painter.setClipRect(textRect());
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, textRect().topLeft(), selections);
 }
 
 void ReportBox::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
+    clearSelection();
     updateToolTip();
 }
 
 void ReportBox::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        clearSelection();
         updateToolTip();
+    }
+}
+
+void ReportBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    m_selectionAnchor = m_selectionEnd = positionAt(event->position().toPoint());
+    update();
+}
+
+void ReportBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+    m_selectionEnd = positionAt(event->position().toPoint());
+    update();
+}
+
+void ReportBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    // Where the desktop has a selection to paste with the middle button.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::LeftButton && clipboard->supportsSelection()
+        && m_selectionAnchor != m_selectionEnd)
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void ReportBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QStringLiteral("&Copy"), this, &ReportBox::copySelection);
+    copy->setEnabled(m_selectionAnchor != m_selectionEnd);
+    QAction *copyAll = menu.addAction(QStringLiteral("Copy &Report"), this, &ReportBox::copyReport);
+    copyAll->setEnabled(!text().isEmpty());
+    menu.exec(event->globalPos());
 }
 
 void ReportBox::updateToolTip()

@@ -3,11 +3,14 @@
 
 #include <QLabel>
 
+class QTextLayout;
+
 // The output box: a label whose text is the whole report. A line too wide
 // for the box is drawn cut with an ellipsis at its end, and the box's tooltip
 // then shows every cut line whole (in rows where it is wider than the
 // screen); the label's text, and so what a screen reader reads, stays the
-// whole report.
+// whole report. The text shown can be selected with the mouse and copied
+// from the context menu, the box never taking the keyboard focus.
 class ReportBox : public QLabel
 {
     Q_OBJECT
@@ -15,18 +18,36 @@ class ReportBox : public QLabel
 public:
     explicit ReportBox(QWidget *parent = nullptr);
 
-    // Replaces the report shown.
+    // Replaces the report shown, clears the selection, and tells a screen
+    // reader.
     void showReport(const QString &report);
 
     // The report's lines as the box draws them, each elided to the width.
     QStringList visibleLines() const;
 
+    // The text selected with the mouse as it is shown, lines ending in '\n'.
+    QString selectedText() const;
+
+    void copySelection() const;
+    void copyReport() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QRect textRect() const;
+    void layOut(QTextLayout &layout) const;
+    int positionAt(const QPoint &point) const;
+    void clearSelection();
     void updateToolTip();
+
+    // The selection, as positions in the shown lines joined by line separators.
+    int m_selectionAnchor = 0;
+    int m_selectionEnd = 0;
 };

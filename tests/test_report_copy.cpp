@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// The report can be selected with the mouse and copied, whole or in part,
+// while the keyboard focus stays in the boxes.
+#include "tests/window_fixture.h"
+#include "window/report_box.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+class TestReportCopy : public QObject, private WindowFixture
+{
+    Q_OBJECT
+
+private:
+    void openWindowWithAReport();
+    ReportBox *report() const { return control<ReportBox>("lblOutput"); }
+    // The middle of a line of the report, at the given x.
+    QPoint onLine(int line, int x) const;
+    void drag(QPoint from, QPoint to) const;
+    // The report's context menu's actions by text, and whether each is enabled,
+    // triggering the one named.
+    QMap<QString, bool> useContextMenu(const QString &choice = QString());
+
+private slots:
+    void cleanup();
+
+    void dragSelectsWhatIsShown_data();
+    void dragSelectsWhatIsShown();
+    void contextMenuCopies_data();
+    void contextMenuCopies();
+    void selectingLeavesTheFocus();
+    void newReportClearsTheSelection();
+    void emptyBoxOffersNothing();
+};
+
+void TestReportCopy::cleanup()
+{
+    closeWindow();
+    QGuiApplication::clipboard()->clear();
+}
+
+void TestReportCopy::openWindowWithAReport()
+{
+    QVERIFY(WindowFixture::openWindow());
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+}
+
+QPoint TestReportCopy::onLine(int line, int x) const
+{
+    const QFontMetrics metrics(report()->font());
+    return { x, report()->contentsRect().top() + line * metrics.lineSpacing() + metrics.height() / 2 };
+}
+
+void TestReportCopy::drag(QPoint from, QPoint to) const
+{
+    QTest::mousePress(report(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, report()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(report(), &move);
+    QTest::mouseRelease(report(), Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QMap<QString, bool> TestReportCopy::useContextMenu(const QString &choice)
+{
+    QMap<QString, bool> offered;
+    QTimer::singleShot(0, this, [&offered, choice] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            offered.insert(action->text(), action->isEnabled());
+            if (action->text() == choice)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    const QPoint inside = report()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, report()->mapToGlobal(inside));
+    QApplication::sendEvent(report(), &event);
+    return offered;
+}
+
+// From the left edge of a line to past the end of another: the lines in
+// between whole, each ending in '\n' as text on this platform does.
+void TestReportCopy::dragSelectsWhatIsShown_data()
+{
+    QTest::addColumn<int>("fromLine");
+    QTest::addColumn<int>("toLine");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("the first line") << 0 << 0 << "Miles: 62.1";
+    QTest::newRow("two lines") << 0 << 1 << "Miles: 62.1\nGallons: 10";
+    QTest::newRow("upwards") << 4 << 3 << "Cents/Mile: $1.00\nLitres/100 Km: 45.4";
+    QTest::newRow("all") << 0 << 4
+                         << "Miles: 62.1\nGallons: 10\nMiles/Gallon: 6.21\nCents/Mile: $1.00\n"
+                            "Litres/100 Km: 45.4";
+}
+
+void TestReportCopy::dragSelectsWhatIsShown()
+{
+    QFETCH(int, fromLine);
+    QFETCH(int, toLine);
+    QFETCH(QString, selected);
+
+    openWindowWithAReport();
+    const int left = 1;
+    const int right = report()->width() - 2;
+    if (fromLine <= toLine)
+        drag(onLine(fromLine, left), onLine(toLine, right));
+    else
+        drag(onLine(fromLine, right), onLine(toLine, left));
+    QCOMPARE(report()->selectedText(), selected);
+}
+
+void TestReportCopy::contextMenuCopies_data()
+{
+    QTest::addColumn<bool>("selectFirst");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("copied");
+
+    const QString whole = "Miles: 62.1\nGallons: 10\nMiles/Gallon: 6.21\nCents/Mile: $1.00\n"
+                          "Litres/100 Km: 45.4";
+    QTest::newRow("the selection") << true << "&Copy" << "Miles: 62.1";
+    QTest::newRow("the whole report, with a selection") << true << "Copy &Report" << whole;
+    QTest::newRow("the whole report") << false << "Copy &Report" << whole;
+}
+
+void TestReportCopy::contextMenuCopies()
+{
+    QFETCH(bool, selectFirst);
+    QFETCH(QString, choice);
+    QFETCH(QString, copied);
+
+    openWindowWithAReport();
+    if (selectFirst)
+        drag(onLine(0, 1), onLine(0, report()->width() - 2));
+    const QMap<QString, bool> offered = useContextMenu(choice);
+    QCOMPARE(offered.keys(), QStringList({ "&Copy", "Copy &Report" }));
+    QCOMPARE(offered.value("&Copy"), selectFirst);
+    QVERIFY(offered.value("Copy &Report"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(u'\r'));
+}
+
+void TestReportCopy::selectingLeavesTheFocus()
+{
+    openWindowWithAReport();
+    QLineEdit *kilometres = box("txtKilometres");
+    QCOMPARE(focused(), kilometres);
+    drag(onLine(0, 1), onLine(2, report()->width() - 2));
+    QCOMPARE(focused(), kilometres);
+    useContextMenu(QStringLiteral("&Copy"));
+    QCOMPARE(window()->focusWidget(), kilometres);
+    QCOMPARE(report()->focusPolicy(), Qt::NoFocus);
+    // Still out of the tab order: Tab from Cost goes to Exit.
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    box("txtCost")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), control<QPushButton>("cmdExit"));
+}
+
+void TestReportCopy::newReportClearsTheSelection()
+{
+    openWindowWithAReport();
+    drag(onLine(0, 1), onLine(1, report()->width() - 2));
+    QVERIFY(!report()->selectedText().isEmpty());
+    control<QPushButton>("cmdGo")->click();
+    QCOMPARE(report()->selectedText(), QString());
+    QCOMPARE(useContextMenu().value("&Copy", true), false);
+}
+
+void TestReportCopy::emptyBoxOffersNothing()
+{
+    QVERIFY(WindowFixture::openWindow());
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    drag(onLine(0, 1), onLine(1, report()->width() - 2));
+    QCOMPARE(report()->selectedText(), QString());
+    const QMap<QString, bool> offered = useContextMenu(QStringLiteral("Copy &Report"));
+    QCOMPARE(offered.value("&Copy", true), false);
+    QCOMPARE(offered.value("Copy &Report", true), false);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+QTEST_MAIN(TestReportCopy)
+#include "test_report_copy.moc"

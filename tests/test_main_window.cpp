@@ -47,6 +47,8 @@ private slots:
     void regionalSettingsShapeTheReport();
     void tooWideLineEndsInAnEllipsis_data();
     void tooWideLineEndsInAnEllipsis();
+    void tooLowBoxMarksItsLastLine_data();
+    void tooLowBoxMarksItsLastLine();
     void screenReaderNamesTheBoxesAndReadsTheReport();
     void windowCarriesTheIcon();
 };
@@ -465,6 +467,47 @@ void TestMainWindow::tooWideLineEndsInAnEllipsis()
     // The tooltip holds the cut lines whole, in rows as wide as the screen allows.
     QCOMPARE(output->toolTip().remove(u'\n'), cutLines.join(QString()));
     QCOMPARE(output->toolTip().isEmpty(), !cut);
+}
+
+// Where the box has room for fewer lines than the report has, as on a small
+// logical screen: the last line shown ends in an ellipsis and the tooltip
+// holds every line not shown.
+void TestMainWindow::tooLowBoxMarksItsLastLine_data()
+{
+    QTest::addColumn<int>("room");
+
+    QTest::newRow("four lines") << 4;
+    QTest::newRow("two lines") << 2;
+    QTest::newRow("one line") << 1;
+}
+
+void TestMainWindow::tooLowBoxMarksItsLastLine()
+{
+    QFETCH(int, room);
+
+    openWindow();
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    auto *output = control<ReportBox>("lblOutput");
+    const QFontMetrics metrics(output->font());
+    const int frame = output->height() - output->contentsRect().height();
+    output->resize(output->width(),
+                   frame + (room - 1) * metrics.lineSpacing() + metrics.height() + metrics.height() / 2);
+
+    const QStringList whole = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
+    const QStringList shown = output->visibleLines();
+    QCOMPARE(shown.size(), room);
+    for (int i = 0; i < room - 1; ++i)
+        QCOMPARE(shown[i], whole[i]);
+    QCOMPARE(shown.last(), whole[room - 1] + u'\u2026');
+    QCOMPARE(output->toolTip(), whole.mid(room).join(u'\n'));
+    QCOMPARE(output->text(), whole.join(QStringLiteral("\r\n")));
+    QVERIFY(!output->grab().isNull());
+
+    // Back at its full height, every line shows and no tooltip is left.
+    output->resize(output->width(), 10 * metrics.lineSpacing());
+    QCOMPARE(output->visibleLines(), whole);
+    QCOMPARE(output->toolTip(), QString());
 }
 
 void TestMainWindow::screenReaderNamesTheBoxesAndReadsTheReport()

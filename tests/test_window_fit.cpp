@@ -3,6 +3,7 @@
 // common size, and never outgrows the screen. Run once per screen: 1x, 1.5x
 // and 2x on a large screen, and 1.5x on a 1366x768 laptop screen.
 #include "tests/window_fixture.h"
+#include "window/report_box.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -45,6 +46,8 @@ private:
         return QGuiApplication::primaryScreen()->availableGeometry().height() >= 1000;
     }
     void useFont(const QString &family, int pointSize);
+    bool keepsToTheScreen() const;
+    void verifyAllTextWhole();
 
 private slots:
     void initTestCase() { m_defaultFont = QApplication::font(); }
@@ -56,6 +59,7 @@ private slots:
 
     void showsAllItsText_data();
     void showsAllItsText();
+    void refitsWhenTheFontChanges();
     void neverOutgrowsTheScreen_data();
     void neverOutgrowsTheScreen();
 };
@@ -68,32 +72,9 @@ void TestWindowFit::useFont(const QString &family, int pointSize)
     QApplication::setFont(font);
 }
 
-void TestWindowFit::showsAllItsText_data()
+// Every caption, box, button and the widest report show their text whole.
+void TestWindowFit::verifyAllTextWhole()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("pointSize");
-
-    // KDE's, GNOME's and two other common desktop fonts, and the bare one.
-    for (const char *family :
-         { "Noto Sans", "Cantarell", "Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans" }) {
-        for (int size = 8; size <= 18; ++size) {
-            QTest::addRow("%s %d", family, size) << QString::fromLatin1(family) << size;
-        }
-    }
-}
-
-void TestWindowFit::showsAllItsText()
-{
-    QFETCH(QString, family);
-    QFETCH(int, pointSize);
-
-    useFont(family, pointSize);
-    QVERIFY(WindowFixture::openWindow());
-    const QSize limit = QGuiApplication::primaryScreen()->availableGeometry().size();
-    if (!largeScreen() && (window()->width() >= limit.width() - 16
-                           || window()->height() >= limit.height() - 48))
-        QSKIP("the screen is too small for this font; the window keeps to the screen");
-
     // Every caption whole inside its label.
     for (const char *name : { "Label1", "Label2", "Label3" }) {
         const QLabel *caption = control<QLabel>(name);
@@ -141,6 +122,74 @@ void TestWindowFit::showsAllItsText()
     QVERIFY2(output->contentsRect().contains(text),
              qPrintable(QStringLiteral("report %1 in %2").arg(describe(text),
                                                                describe(output->contentsRect()))));
+}
+
+// Whether the window has grown as far as the screen lets it.
+bool TestWindowFit::keepsToTheScreen() const
+{
+    const QSize limit = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return !largeScreen()
+            && (window()->width() >= limit.width() - 16 || window()->height() >= limit.height() - 48);
+}
+
+void TestWindowFit::showsAllItsText_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+
+    // KDE's, GNOME's and two other common desktop fonts, and the bare one.
+    for (const char *family :
+         { "Noto Sans", "Cantarell", "Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans" }) {
+        for (int size = 8; size <= 18; ++size) {
+            QTest::addRow("%s %d", family, size) << QString::fromLatin1(family) << size;
+        }
+    }
+}
+
+void TestWindowFit::showsAllItsText()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+
+    useFont(family, pointSize);
+    QVERIFY(WindowFixture::openWindow());
+    if (keepsToTheScreen())
+        QSKIP("the screen is too small for this font; the window keeps to the screen");
+
+    verifyAllTextWhole();
+}
+
+// As a platform theme applies the font the user picks while the program
+// runs: the window fits the new font at once, and back again, the report
+// kept.
+void TestWindowFit::refitsWhenTheFontChanges()
+{
+    useFont(QStringLiteral("DejaVu Sans"), 9);
+    QVERIFY(WindowFixture::openWindow());
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    const QString report = control<QLabel>("lblOutput")->text();
+    const QSize small = window()->size();
+    const QRect goPlace = control<QPushButton>("cmdGo")->geometry();
+
+    // Qt tells the widgets of a new application font through posted events.
+    useFont(QStringLiteral("DejaVu Sans"), 16);
+    QTRY_VERIFY2(window()->width() > small.width() && window()->height() > small.height(),
+                 qPrintable(QStringLiteral("%1x%2 after %3x%4").arg(window()->width())
+                                    .arg(window()->height()).arg(small.width()).arg(small.height())));
+    QVERIFY(control<QPushButton>("cmdGo")->geometry().bottom() < window()->height());
+    QCOMPARE(control<QLabel>("lblOutput")->text(), report);
+    if (!keepsToTheScreen()) {
+        verifyAllTextWhole();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    control<ReportBox>("lblOutput")->showReport(report);
+
+    useFont(QStringLiteral("DejaVu Sans"), 9);
+    QTRY_COMPARE(window()->size(), small);
+    QCOMPARE(control<QPushButton>("cmdGo")->geometry(), goPlace);
+    QCOMPARE(control<QLabel>("lblOutput")->text(), report);
 }
 
 void TestWindowFit::neverOutgrowsTheScreen_data()

@@ -17,8 +17,7 @@ class ReportBoxAccessible : public QAccessibleWidget
 {
 public:
     explicit ReportBoxAccessible(ReportBox *box) : QAccessibleWidget(box, QAccessible::Notification)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text type) const override
     {

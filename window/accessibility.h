@@ -6,4 +6,3 @@
 // that a screen reader speaks when it changes, and line edits whose text a
 // screen reader reads whole. Installing again does nothing.
 void installAccessibleInterfaces();
-

@@ -15,7 +15,13 @@ void FixedSize::keep(QWidget *window, QSize size)
             window->setFixedSize(size);
         return;
     }
-    window->installEventFilter(new FixedSize(window, size));
+    // A window fitted again keeps the one filter, at its new size.
+    auto *kept = window->findChild<FixedSize *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept) {
+        kept = new FixedSize(window);
+        window->installEventFilter(kept);
+    }
+    kept->setSize(size);
 }
 
 bool FixedSize::onWayland()
@@ -23,8 +29,11 @@ bool FixedSize::onWayland()
     return QGuiApplication::platformName().startsWith(u"wayland");
 }
 
-FixedSize::FixedSize(QWidget *window, QSize size) : QObject(window), m_window(window), m_size(size)
+FixedSize::FixedSize(QWidget *window) : QObject(window), m_window(window) { }
+
+void FixedSize::setSize(QSize size)
 {
+    m_size = size;
     if (m_size.isValid()) {
         m_window->setMinimumSize(m_size);
         m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

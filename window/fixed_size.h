@@ -17,7 +17,7 @@ class FixedSize : public QObject
 
 public:
     // Fixes the window at size, or at the size it sets itself (an empty
-    // size), for as long as the window lives.
+    // size), for as long as the window lives or until it is kept at another.
     static void keep(QWidget *window, QSize size = QSize());
 
     // Whether the platform needs the size kept by hand.
@@ -27,7 +27,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FixedSize(QWidget *window, QSize size);
+    explicit FixedSize(QWidget *window);
+    void setSize(QSize size);
     void leaveState();
     void restoreSize();
 

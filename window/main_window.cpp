@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -147,24 +148,26 @@ QString frmMainForm::widestReport() const
 
 void frmMainForm::placeControls()
 {
-    // What each control needs to show its text whole, as its widget asks.
-    const auto height = [](const QWidget *widget) {
+    // What each control needs to show its text whole, as its widget asks:
+    // a text box its least width and a line's height.
+    const auto oneLine = [](const QWidget *widget) {
         return QSize(widget->minimumSizeHint().width(), widget->sizeHint().height());
     };
-    // The widest report, set just to be measured: no tooltip is worked out.
+    // The widest report, set just to be measured; the report shown comes back.
+    const QString shown = m_lblOutput->text();
     m_lblOutput->setText(widestReport());
     const QList<ControlNeed> needs{
         { FormLayout::CmdExit, m_cmdExit->sizeHint() },
-        { FormLayout::TxtCost, height(m_txtCost) },
-        { FormLayout::TxtLitres, height(m_txtLitres) },
-        { FormLayout::TxtKilometres, height(m_txtKilometres) },
+        { FormLayout::TxtCost, oneLine(m_txtCost) },
+        { FormLayout::TxtLitres, oneLine(m_txtLitres) },
+        { FormLayout::TxtKilometres, oneLine(m_txtKilometres) },
         { FormLayout::CmdGo, m_cmdGo->sizeHint() },
         { FormLayout::LblOutput, m_lblOutput->sizeHint() },
         { FormLayout::Label3, m_label3->sizeHint() },
         { FormLayout::Label2, m_label2->sizeHint() },
         { FormLayout::Label1, m_label1->sizeHint() },
     };
-    m_lblOutput->setText(QString());
+    m_lblOutput->setText(shown);
 
     // Room for the window's frame and title bar around the client area.
     const QScreen *display = screen();
@@ -204,6 +207,40 @@ void frmMainForm::connectControls()
     setTabOrder(m_txtKilometres, m_txtLitres);
     setTabOrder(m_txtLitres, m_txtCost);
     setTabOrder(m_txtCost, m_cmdExit);
+}
+
+// The fit follows the desktop: a new application font (a platform theme sets
+// one when the user picks another), another screen, or the screen's new
+// resolution or free space.
+void frmMainForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Not while the constructor sets the window's flags, before the controls.
+    if (event->type() == QEvent::FontChange && m_cmdGo)
+        placeControls();
+}
+
+void frmMainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_screenChange && windowHandle()) {
+        m_screenChange = connect(windowHandle(), &QWindow::screenChanged, this,
+                                 &frmMainForm::followScreen);
+        followScreen(windowHandle()->screen());
+    }
+}
+
+void frmMainForm::followScreen(QScreen *display)
+{
+    disconnect(m_screenResolution);
+    disconnect(m_screenSpace);
+    if (!display)
+        return;
+    m_screenResolution = connect(display, &QScreen::logicalDotsPerInchChanged, this,
+                                 &frmMainForm::placeControls);
+    m_screenSpace = connect(display, &QScreen::availableGeometryChanged, this,
+                            &frmMainForm::placeControls);
+    placeControls();
 }
 
 bool frmMainForm::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class QScreen;
 class ReportBox;
 
 // The program's one window: three entries, the report box, "Go Figure" and
@@ -29,10 +30,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void placeControls();
+    void followScreen(QScreen *display);
     QString widestReport() const;
     QMessageBox *warningBox();
     void connectControls();
@@ -59,4 +63,8 @@ private:
     QLabel *m_label3 = nullptr;
     QLabel *m_label2 = nullptr;
     QLabel *m_label1 = nullptr;
+    // The screen whose resolution and free space the fit was worked out for.
+    QMetaObject::Connection m_screenResolution;
+    QMetaObject::Connection m_screenSpace;
+    QMetaObject::Connection m_screenChange;
 };

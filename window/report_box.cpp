@@ -78,17 +78,38 @@ QRect ReportBox::textRect() const
 QStringList ReportBox::visibleLines() const
 {
     const int width = textRect().width();
-    QStringList lines = reportLines(text());
-    for (QString &line : lines)
-        line = fontMetrics().elidedText(line, Qt::ElideRight, width);
+    const QStringList whole = reportLines(text());
+    QStringList lines;
+    for (const QString &line : whole)
+        lines.append(fontMetrics().elidedText(line, Qt::ElideRight, width));
+
+    // As many lines as the box is high, the last then marked as followed by more.
+    QTextLayout layout;
+    layOut(layout, lines);
+    qsizetype shown = 0;
+    while (shown < layout.lineCount() && shown < lines.size()) {
+        const QTextLine line = layout.lineAt(int(shown));
+        if (shown > 0 && line.y() + line.height() > textRect().height())
+            break;
+        ++shown;
+    }
+    if (shown < lines.size()) {
+        lines.resize(shown);
+        const QString ellipsis(QChar(0x2026));
+        QString &last = lines.last();
+        last = fontMetrics().elidedText(whole[shown - 1], Qt::ElideRight,
+                                        width - fontMetrics().horizontalAdvance(ellipsis));
+        if (!last.endsWith(ellipsis))
+            last += ellipsis;
+    }
     return lines;
 }
 
 // The shown lines as one layout, each line placed as QLabel places the lines
 // of its text, and so as the box's size was worked out.
-void ReportBox::layOut(QTextLayout &layout) const
+void ReportBox::layOut(QTextLayout &layout, const QStringList &lines) const
 {
-    layout.setText(visibleLines().join(QChar::LineSeparator));
+    layout.setText(lines.join(QChar::LineSeparator));
     layout.setFont(font());
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::ManualWrap);
@@ -110,7 +131,7 @@ void ReportBox::layOut(QTextLayout &layout) const
 int ReportBox::positionAt(const QPoint &point) const
 {
     QTextLayout layout;
-    layOut(layout);
+    layOut(layout, visibleLines());
     const QPointF inText = point - textRect().topLeft();
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -150,7 +171,7 @@ void ReportBox::paintEvent(QPaintEvent *event)
     // The frame and the background as QLabel draws them; the text here.
     QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call): not QLabel's text
     QTextLayout layout;
-    layOut(layout);
+    layOut(layout, visibleLines());
     QList<QTextLayout::FormatRange> selections;
     if (m_selectionAnchor != m_selectionEnd) {
         QTextLayout::FormatRange selected;
@@ -228,13 +249,13 @@ void ReportBox::updateToolTip()
     const QStringList shown = visibleLines();
     const QFontMetrics tipMetrics(QToolTip::font());
     const int tipWidth = std::max(200, screen()->availableGeometry().width() * 3 / 4);
-    QString cut;
+    // Every line cut at its end, and every line not shown.
+    QStringList missing;
     for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (shown[i] == whole[i])
+        const bool last = i == shown.size() - 1 && shown.size() < whole.size();
+        if (i < shown.size() && (last ? shown[i].chopped(1) : shown[i]) == whole[i])
             continue;
-        if (!cut.isEmpty())
-            cut += u'\n';
-        cut += wrapped(whole[i], tipMetrics, tipWidth);
+        missing.append(wrapped(whole[i], tipMetrics, tipWidth));
     }
-    setToolTip(cut);
+    setToolTip(missing.join(u'\n'));
 }

@@ -6,8 +6,9 @@
 class QTextLayout;
 
 // The output box: a label whose text is the whole report. A line too wide
-// for the box is drawn cut with an ellipsis at its end, and the box's tooltip
-// then shows every cut line whole (in rows where it is wider than the
+// for the box is drawn cut with an ellipsis at its end, as is the last line
+// shown where the box is too low for them all, and the box's tooltip then
+// shows every cut or hidden line whole (in rows where it is wider than the
 // screen); the label's text, and so what a screen reader reads, stays the
 // whole report. The text shown can be selected with the mouse and copied
 // from the context menu, the box never taking the keyboard focus.
@@ -22,7 +23,9 @@ public:
     // reader.
     void showReport(const QString &report);
 
-    // The report's lines as the box draws them, each elided to the width.
+    // The report's lines as the box draws them, each elided to the width;
+    // where the box is too low for them all, those it has room for, the last
+    // ending in an ellipsis.
     QStringList visibleLines() const;
 
     // The text selected with the mouse as it is shown, lines ending in '\n'.
@@ -42,7 +45,7 @@ protected:
 
 private:
     QRect textRect() const;
-    void layOut(QTextLayout &layout) const;
+    void layOut(QTextLayout &layout, const QStringList &lines) const;
     int positionAt(const QPoint &point) const;
     void clearSelection();
     void updateToolTip();

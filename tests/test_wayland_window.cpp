@@ -2,7 +2,8 @@
 // On a real Wayland compositor (run by tests/wayland/run-under-weston): a
 // request to maximize the fixed-size window or its warning box leaves the
 // program running at its size. Qt 6.4 would otherwise commit the fixed size
-// against the compositor's maximized state and lose its connection.
+// against the compositor's maximized state and lose its connection. Other
+// resizes go back, and a minimised warning box cannot be lost.
 #include "tests/window_fixture.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 class TestWaylandWindow : public QObject, private WindowFixture
 {
@@ -26,6 +28,9 @@ private slots:
 
     void maximizeLeavesTheWindowAsItIs();
     void maximizeLeavesTheWarningBoxAsItIs();
+    void resizeGoesBack();
+    void minimisedWarningBoxComesBack_data();
+    void minimisedWarningBoxComesBack();
 };
 
 void TestWaylandWindow::maximizeLeavesTheWindowAsItIs()
@@ -61,6 +66,65 @@ void TestWaylandWindow::maximizeLeavesTheWarningBoxAsItIs()
     control<QPushButton>("cmdGo")->click();
     QVERIFY(boxSize.isValid());
     QCOMPARE(sizeAfter, boxSize);
+    QVERIFY(window()->isVisible());
+}
+
+// Only a maximize or full screen is the compositor's to ask for: any other
+// size, as from dragging an edge, goes back to the fitted one.
+void TestWaylandWindow::resizeGoesBack()
+{
+    const QSize size = window()->size();
+    window()->resize(size + QSize(120, 80));
+    QTRY_COMPARE(window()->size(), size);
+    QTest::qWait(300);
+    QCOMPARE(window()->size(), size);
+}
+
+// A compositor without a task bar has no way back from a minimised window:
+// the box, or the window behind it, is back at once, and Escape then closes
+// the box as ever.
+void TestWaylandWindow::minimisedWarningBoxComesBack_data()
+{
+    QTest::addColumn<bool>("minimiseTheBox");
+
+    QTest::newRow("the warning box") << true;
+    QTest::newRow("the window behind it") << false;
+}
+
+void TestWaylandWindow::minimisedWarningBoxComesBack()
+{
+    QFETCH(bool, minimiseTheBox);
+
+    fill("100", "0", "5");
+    bool backInView = false;
+    int mappedAgain = 0;
+    QString textAfter;
+    QTimer::singleShot(300, this, [&, this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // As Qt's own title bar does it: on the native window. The client
+        // cannot tell that a compositor hid the window; that it was shown
+        // anew, with a new surface for the compositor to map, it can.
+        QWidget *minimised = minimiseTheBox ? static_cast<QWidget *>(box) : window();
+        connect(minimised->windowHandle(), &QWindow::visibleChanged, this,
+                [&mappedAgain](bool visible) { mappedAgain += visible ? 1 : 0; });
+        minimised->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QTimer::singleShot(500, this, [&, minimised] {
+            auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            backInView = shown && shown->isVisible() && window()->isVisible()
+                    && !(minimised->windowHandle()->windowStates() & Qt::WindowMinimized);
+            if (shown) {
+                textAfter = shown->text();
+                QTest::keyClick(shown, Qt::Key_Escape);
+            }
+        });
+    });
+    control<QPushButton>("cmdGo")->click();
+    QVERIFY(backInView);
+    QCOMPARE(mappedAgain, 1);
+    QVERIFY(textAfter.startsWith(QStringLiteral("The litres count as zero")));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window()->isVisible());
 }
 

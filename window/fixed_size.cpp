@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "window/fixed_size.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -41,6 +42,11 @@ void FixedSize::setSize(QSize size)
     }
 }
 
+QSize FixedSize::keptSize() const
+{
+    return m_size.isValid() ? m_size : m_window->minimumSize();
+}
+
 bool FixedSize::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
@@ -56,11 +62,24 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::Resize:
             // The compositor's maximized size, now applied: only from here
-            // on can the state be left.
+            // on can the state be left. Any other size goes back at once.
             if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
                 QTimer::singleShot(0, this, &FixedSize::leaveState);
+            else if (m_window->size() != keptSize())
+                QTimer::singleShot(0, this, &FixedSize::restoreSize);
             break;
         case QEvent::Show:
+            // A minimise from Qt's own title bar reaches the native window
+            // only, not the widget.
+            if (!m_watchingState && m_window->windowHandle()) {
+                m_watchingState = true;
+                connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
+                        [this](Qt::WindowState state) {
+                            if (state == Qt::WindowMinimized && QApplication::activeModalWidget())
+                                QTimer::singleShot(0, this, &FixedSize::bringBack);
+                        });
+            }
+            [[fallthrough]];
         case QEvent::LayoutRequest:
             // A window that fixes its own size (a message box does, as it
             // shows and as its text changes) gets it as a minimum instead.
@@ -88,5 +107,23 @@ void FixedSize::leaveState()
 
 void FixedSize::restoreSize()
 {
-    m_window->resize(m_size.isValid() ? m_size : m_window->minimumSize());
+    if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        && m_window->size() != keptSize())
+        m_window->resize(keptSize());
+}
+
+// A window shown again gets a new surface, which the compositor maps anew.
+// A modal dialog that hides ends its exec(), so it is closed with Reopen for
+// its caller to open it again.
+void FixedSize::bringBack()
+{
+    QWindow *native = m_window->windowHandle();
+    if (native)
+        native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
+    if (auto *dialog = qobject_cast<QDialog *>(m_window); dialog && dialog->isModal()) {
+        dialog->done(Reopen);
+        return;
+    }
+    m_window->hide();
+    m_window->show();
 }

@@ -6,16 +6,24 @@
 
 class QWidget;
 
-// Keeps a top-level window at one size on every platform. On Wayland a
-// window of fixed size cannot take a compositor's maximized state (Qt 6.4
-// commits its own size against the configured one and the compositor ends
-// the connection), so there the size is only a minimum, and a maximized or
-// full-screen state is undone at once, back to the size.
+// Keeps a top-level window at one size, and in view, on every platform.
+//
+// On Wayland a window of fixed size cannot take a compositor's maximized
+// state (Qt 6.4 commits its own size against the configured one and the
+// compositor ends the connection), so there the size is only a minimum; a
+// maximized or full-screen state is undone at once, back to the size, and so
+// is any other resize. Nor does a compositor without a task bar offer a way
+// back from a minimised window: while a modal box is open, a minimised
+// window is shown again at once, the box reopened (see Reopen).
 class FixedSize : public QObject
 {
     Q_OBJECT
 
 public:
+    // What a dialog's exec() returns when it was closed to be opened again:
+    // call exec() again.
+    static constexpr int Reopen = -0x5e0;
+
     // Fixes the window at size, or at the size it sets itself (an empty
     // size), for as long as the window lives or until it is kept at another.
     static void keep(QWidget *window, QSize size = QSize());
@@ -29,9 +37,12 @@ protected:
 private:
     explicit FixedSize(QWidget *window);
     void setSize(QSize size);
+    QSize keptSize() const;
     void leaveState();
     void restoreSize();
+    void bringBack();
 
     QWidget *m_window;
     QSize m_size;
+    bool m_watchingState = false;
 };

@@ -292,7 +292,7 @@ void frmMainForm::CalculateFigures()
         if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {
             QMessageBox *box = warningBox();
             box->setText(failureMessage(*failure));
-            box->exec();
+            while (box->exec() == FixedSize::Reopen) { }
             // The report stays, and the focus returns where it was, also
             // where no window manager hands the activation back.
             activateWindow();

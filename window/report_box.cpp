@@ -89,7 +89,9 @@ QStringList ReportBox::visibleLines() const
     qsizetype shown = 0;
     while (shown < layout.lineCount() && shown < lines.size()) {
         const QTextLine line = layout.lineAt(int(shown));
-        if (shown > 0 && line.y() + line.height() > textRect().height())
+        // A line whose descenders alone are cut still reads whole: what
+        // stands on its baseline must show.
+        if (shown > 0 && line.y() + line.ascent() > textRect().height())
             break;
         ++shown;
     }

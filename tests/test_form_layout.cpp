@@ -15,6 +15,7 @@ class TestFormLayout : public QObject
 private slots:
     void fitsTheNeeds_data();
     void fitsTheNeeds();
+    void roundingNeverCutsANeed();
 };
 
 void TestFormLayout::fitsTheNeeds_data()
@@ -35,6 +36,9 @@ void TestFormLayout::fitsTheNeeds_data()
     QTest::newRow("a resolution of 1 DPI") << 1.0 << QSize(50, 15) << large << QSize();
     QTest::newRow("a resolution of 1 DPI and nothing needed") << 1.0 << QSize(0, 0) << large
                                                               << QSize();
+    // The cap would leave no pixel to a control: each keeps one.
+    QTest::newRow("a resolution of 1 DPI on a screen of a pixel")
+            << 1.0 << QSize(50, 15) << QSize(1, 1) << QSize(23, 30);
     QTest::newRow("no resolution at all") << 0.0 << QSize(50, 15) << large << QSize(185, 243);
     QTest::newRow("no screen size") << 96.0 << QSize(50, 15) << QSize() << QSize(185, 243);
 }
@@ -61,6 +65,31 @@ void TestFormLayout::fitsTheNeeds()
     for (const TwipsRect &control : { FormLayout::CmdExit, FormLayout::TxtCost, FormLayout::LblOutput,
                                       FormLayout::Label1 })
         QVERIFY(!scale.rect(control).isEmpty());
+}
+
+// Pixels are whole: at every common resolution and any need, the control
+// that sets the factor still gets all it needs once its size is rounded.
+void TestFormLayout::roundingNeverCutsANeed()
+{
+    const TwipsRect places[] = { FormLayout::Label1, FormLayout::TxtCost, FormLayout::LblOutput,
+                                 FormLayout::CmdGo };
+    for (const double dpi : { 72.0, 96.0, 120.0, 144.0, 168.0, 192.0, 288.0 }) {
+        for (const TwipsRect &place : places) {
+            for (int need = 1; need <= 2000; ++need) {
+                const QSize needed(need, need / 3 + 1);
+                const TwipsScale scale =
+                        TwipsScale(dpi, dpi).fittedTo({ { place, needed } }, QSize());
+                const QRect placed = scale.rect(place);
+                QVERIFY2(placed.width() >= needed.width() && placed.height() >= needed.height(),
+                         qPrintable(QStringLiteral("%1 DPI: %2x%3 placed in %4x%5")
+                                            .arg(dpi)
+                                            .arg(needed.width())
+                                            .arg(needed.height())
+                                            .arg(placed.width())
+                                            .arg(placed.height())));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFormLayout)

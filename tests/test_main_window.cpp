@@ -30,6 +30,7 @@ private slots:
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
     void controlsAreCreatedInOrder();
+    void windowKeepsItsSize();
     void layoutGrowsToFitTheFont_data();
     void layoutGrowsToFitTheFont();
     void focusStartsOnGo();
@@ -45,6 +46,8 @@ private slots:
     void failureKeepsTheReportAndTheFocus();
     void regionalSettingsShapeTheReport_data();
     void regionalSettingsShapeTheReport();
+    void longFiguresShowWhole_data();
+    void longFiguresShowWhole();
     void tooWideLineEndsInAnEllipsis_data();
     void tooWideLineEndsInAnEllipsis();
     void tooLowBoxMarksItsLastLine_data();
@@ -121,6 +124,19 @@ void TestMainWindow::controlsAreCreatedInOrder()
     }
     QCOMPARE(created, QStringList({ "cmdExit", "txtCost", "txtLitres", "txtKilometres", "cmdGo",
                                     "lblOutput", "Label3", "Label2", "Label1" }));
+}
+
+// The controls keep their places and sizes whatever the window's size, so
+// the window has one size: a resize, as from a window manager, changes
+// nothing. (On Wayland the compositor's side of this is in its own suite.)
+void TestMainWindow::windowKeepsItsSize()
+{
+    openWindow();
+    const QSize size = window()->size();
+    QCOMPARE(window()->minimumSize(), size);
+    QCOMPARE(window()->maximumSize(), size);
+    window()->resize(size * 2);
+    QCOMPARE(window()->size(), size);
 }
 
 // Where the default font needs more room, the whole form grows by one factor:
@@ -277,8 +293,8 @@ void TestMainWindow::escapeOrExitEndsTheProgram()
 
     QCOMPARE(exitClicks.count(), 1);
     QVERIFY(!window()->isVisible());
-    // With no window left open, the application quits.
-    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    // No window is left open, so the application quits (as the installed
+    // program shows in the packaging check).
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
                          [](const QWidget *window) { return window->isVisible(); }));
@@ -410,6 +426,38 @@ void TestMainWindow::regionalSettingsShapeTheReport()
 
     const QLabel *output = control<QLabel>("lblOutput");
     QCOMPARE(output->text(), expected);
+}
+
+// Figures of six digits in exponent form with a minus, and a cost per mile
+// of hundreds of thousands, show whole in every script's digits: the box is
+// made wide enough for them.
+void TestMainWindow::longFiguresShowWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("trip");
+
+    const QStringList tiny{ "-1.23457e-300", "-4.56789e-300", "-5.67891e-295" };
+    const QStringList costly{ "-100", "-45.4", "-5.52e7" };
+    for (const char *locale : { "en_US", "ar_EG", "fa_IR", "de_CH", "hi_IN" }) {
+        QTest::addRow("%s, tiny figures", locale) << QString::fromLatin1(locale) << tiny;
+        QTest::addRow("%s, a costly trip", locale) << QString::fromLatin1(locale) << costly;
+    }
+}
+
+void TestMainWindow::longFiguresShowWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, trip);
+
+    const QString name = locale + QStringLiteral(".UTF-8");
+    QVERIFY(WindowFixture::openWindow(RegionalSettings::fromLocaleNames(name, name)));
+    fill(trip[0], trip[1], trip[2]);
+    control<QPushButton>("cmdGo")->click();
+    const QString report = expectedReport(trip[0], trip[1], trip[2]);
+    auto *output = control<ReportBox>("lblOutput");
+    QCOMPARE(output->text(), report);
+    QCOMPARE(output->visibleLines(), report.split(QStringLiteral("\r\n")));
+    QCOMPARE(output->toolTip(), QString());
 }
 
 // A currency line wider than the box never passes for another number: it is

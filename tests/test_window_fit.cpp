@@ -48,6 +48,7 @@ private:
     void useFont(const QString &family, int pointSize);
     bool keepsToTheScreen() const;
     void verifyAllTextWhole();
+    void verifyCutReportIsMarked();
 
 private slots:
     void initTestCase() { m_defaultFont = QApplication::font(); }
@@ -112,9 +113,7 @@ void TestWindowFit::verifyAllTextWhole()
     }
 
     // All five lines of the widest report whole inside the output box.
-    const double general = -8.88888e-308;
-    const QString widest = FormatFiguresReport({ general, general, general, -888888.88, general },
-                                               americanEnglish());
+    const QString widest = frmMainForm::widestReport(americanEnglish());
     auto *output = control<QLabel>("lblOutput");
     output->setText(widest);
     const QString shown = widest.split(QStringLiteral("\r\n")).join(u'\n');
@@ -130,6 +129,30 @@ bool TestWindowFit::keepsToTheScreen() const
     const QSize limit = QGuiApplication::primaryScreen()->availableGeometry().size();
     return !largeScreen()
             && (window()->width() >= limit.width() - 16 || window()->height() >= limit.height() - 48);
+}
+
+// Each line of the widest report is shown whole, or ends in an ellipsis, or
+// is not shown; the tooltip holds the lines cut or not shown.
+void TestWindowFit::verifyCutReportIsMarked()
+{
+    auto *output = control<ReportBox>("lblOutput");
+    output->showReport(frmMainForm::widestReport(americanEnglish()));
+    const QStringList whole = output->text().split(QStringLiteral("\r\n"));
+    const QStringList shown = output->visibleLines();
+    QVERIFY(!shown.isEmpty() && shown.size() <= whole.size());
+    QStringList missing;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i < shown.size() && shown[i] == whole[i])
+            continue;
+        if (i < shown.size()) {
+            QVERIFY2(shown[i].endsWith(u'\u2026'), qPrintable(shown[i]));
+            if (whole[i].startsWith(shown[i].chopped(1)) && shown[i].size() == whole[i].size() + 1
+                && i == shown.size() - 1)
+                continue; // whole, marked as followed by lines not shown
+        }
+        missing << whole[i];
+    }
+    QCOMPARE(output->toolTip().remove(u'\n'), missing.join(QString()));
 }
 
 void TestWindowFit::showsAllItsText_data()
@@ -153,8 +176,12 @@ void TestWindowFit::showsAllItsText()
 
     useFont(family, pointSize);
     QVERIFY(WindowFixture::openWindow());
-    if (keepsToTheScreen())
-        QSKIP("the screen is too small for this font; the window keeps to the screen");
+    // Where the screen is too small for the font, the window keeps to the
+    // screen and text is cut: no report line then goes unmarked.
+    if (keepsToTheScreen()) {
+        verifyCutReportIsMarked();
+        return;
+    }
 
     verifyAllTextWhole();
 }

@@ -56,7 +56,8 @@ void TestWindowInput::megabytePastedIntoABox()
     target->clear();
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(target->text(), pasted.left(frmMainForm::EntryLengthLimit));
+    // The limit the README and the manual page promise.
+    QCOMPARE(target->text(), pasted.left(4096));
 
     const QString before = control<QLabel>("lblOutput")->text();
     const auto seen = closeMessageBoxes(this);

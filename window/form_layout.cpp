@@ -53,16 +53,6 @@ TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &av
         fitted = std::max({ fitted, need.needed.width() / (need.twips.width * perTwipX),
                             need.needed.height() / (need.twips.height * perTwipY) });
     }
-    // Rounding to whole pixels may take one away: grow until each fits.
-    const auto fits = [&needs, this](double f) {
-        const TwipsScale scale(m_dotsPerInchX, m_dotsPerInchY, f);
-        return std::all_of(needs.cbegin(), needs.cend(), [&scale](const ControlNeed &need) {
-            const QRect placed = scale.rect(need.twips);
-            return need.needed.width() <= placed.width() && need.needed.height() <= placed.height();
-        });
-    };
-    for (int step = 0; step < 100 && !fits(fitted); ++step)
-        fitted *= 1.005;
 
     if (available.width() > 0 && available.height() > 0) {
         const double largest = std::min(available.width() / (FormLayout::ClientWidth * perTwipX),

@@ -137,13 +137,12 @@ QMessageBox *frmMainForm::warningBox()
     return m_warning;
 }
 
-// The widest report the program writes within reason: six significant digits
-// in exponent form with a minus, and a cost per mile just short of a million
-// in the user's currency.
-QString frmMainForm::widestReport() const
+// Six significant digits in exponent form with a minus, and a cost per mile
+// just short of a million in the user's currency.
+QString frmMainForm::widestReport(const RegionalSettings &regional)
 {
     const double general = -8.88888e-308;
-    return FormatFiguresReport({ general, general, general, -888888.88, general }, m_regional);
+    return FormatFiguresReport({ general, general, general, -888888.88, general }, regional);
 }
 
 void frmMainForm::placeControls()
@@ -155,7 +154,7 @@ void frmMainForm::placeControls()
     };
     // The widest report, set just to be measured; the report shown comes back.
     const QString shown = m_lblOutput->text();
-    m_lblOutput->setText(widestReport());
+    m_lblOutput->setText(widestReport(m_regional));
     const QList<ControlNeed> needs{
         { FormLayout::CmdExit, m_cmdExit->sizeHint() },
         { FormLayout::TxtCost, oneLine(m_txtCost) },

@@ -28,6 +28,10 @@ public:
     // 767 significant digits after up to 324 zeros.
     static constexpr int EntryLengthLimit = 4096;
 
+    // The widest report the program writes within reason, which the report
+    // box is made to show whole.
+    static QString widestReport(const RegionalSettings &regional);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -37,7 +41,6 @@ private:
     void createControls();
     void placeControls();
     void followScreen(QScreen *display);
-    QString widestReport() const;
     QMessageBox *warningBox();
     void connectControls();
 

@@ -106,16 +106,18 @@ void TestAccessibility::eachNewReportIsAnnounced_data()
 {
     QTest::addColumn<QStringList>("trip");
     QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("warnings");
 
-    QTest::newRow("a whole trip") << QStringList{ "100", "45.4", "62.1" } << 1;
-    QTest::newRow("a failing trip") << QStringList{ "100", "0", "62.1" } << 0;
-    QTest::newRow("an empty box") << QStringList{ "100", "", "62.1" } << 0;
+    QTest::newRow("a whole trip") << QStringList{ "100", "45.4", "62.1" } << 1 << 0;
+    QTest::newRow("a failing trip") << QStringList{ "100", "0", "62.1" } << 0 << 1;
+    QTest::newRow("an empty box") << QStringList{ "100", "", "62.1" } << 0 << 0;
 }
 
 void TestAccessibility::eachNewReportIsAnnounced()
 {
     QFETCH(QStringList, trip);
     QFETCH(int, announced);
+    QFETCH(int, warnings);
 
     openWindow();
     const auto closing = closeMessageBoxes(this);
@@ -123,6 +125,7 @@ void TestAccessibility::eachNewReportIsAnnounced()
     sentEvents.clear();
     control<QPushButton>("cmdGo")->click();
     QCOMPARE(reportsShown(), announced);
+    QCOMPARE(closing->count, warnings);
 
     // The text it announces is the report, and a second Go Figure announces
     // again, though the report is the same.

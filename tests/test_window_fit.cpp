@@ -26,11 +26,8 @@ QString describe(const QRect &rect)
 // Where a label's text is drawn and what it needs, as its style lays it out.
 QRect laidOutText(const QLabel *label, const QString &text)
 {
-    QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                  -label->margin(), -label->margin());
-    if (label->frameWidth() > 0 && label->indent() < 0)
-        inside.setLeft(inside.left() + label->fontMetrics().horizontalAdvance(u'x') / 2);
-    return label->fontMetrics().boundingRect(inside, int(label->alignment()), text);
+    return label->fontMetrics().boundingRect(ReportBox::plainTextRect(label),
+                                             int(label->alignment()), text);
 }
 
 } // namespace
@@ -127,8 +124,8 @@ void TestWindowFit::verifyAllTextWhole()
 bool TestWindowFit::keepsToTheScreen() const
 {
     const QSize limit = QGuiApplication::primaryScreen()->availableGeometry().size();
-    return !largeScreen()
-            && (window()->width() >= limit.width() - 16 || window()->height() >= limit.height() - 48);
+    const QSize largest = limit - frmMainForm::FrameAllowance;
+    return !largeScreen() && (window()->width() >= largest.width() || window()->height() >= largest.height());
 }
 
 // Each line of the widest report is shown whole, or ends in an ellipsis, or
@@ -234,8 +231,8 @@ void TestWindowFit::neverOutgrowsTheScreen()
     QVERIFY(WindowFixture::openWindow());
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     // With room for the frame and title bar around the client area.
-    QVERIFY2(window()->width() + 16 <= available.width()
-                     && window()->height() + 48 <= available.height(),
+    const QSize largest = available.size() - frmMainForm::FrameAllowance;
+    QVERIFY2(window()->width() <= largest.width() && window()->height() <= largest.height(),
              qPrintable(QStringLiteral("window %1x%2 on %3").arg(window()->width())
                                 .arg(window()->height()).arg(describe(available))));
     QVERIFY(control<QPushButton>("cmdExit")->geometry().bottom() < window()->height());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window/fixed_size.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ public:
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return false;
         // A Wayland client cannot activate itself.
-        if (QGuiApplication::platformName().startsWith(u"wayland"))
+        if (FixedSize::onWayland())
             return true;
         m_window->activateWindow();
         return QTest::qWaitForWindowActive(m_window.get());

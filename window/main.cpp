@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "window/fixed_size.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -16,10 +17,11 @@ int main(int argc, char *argv[])
     window.show();
     const int status = app.exec();
 
-    // Qt 6.4's Wayland platform can deadlock as it stops its event thread
-    // at exit, which would leave the process running with no window. The
-    // window is gone and nothing is kept, so the process ends here.
-    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+    // Qt 6.4's Wayland platform now and then hangs as the application shuts
+    // its connection down, after the window is gone (about one run in thirty
+    // of a trip and Escape under weston), leaving a process with no window.
+    // Nothing is kept, so the process ends here, before that.
+    if (FixedSize::onWayland()) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -168,9 +168,8 @@ void frmMainForm::placeControls()
     };
     m_lblOutput->setText(shown);
 
-    // Room for the window's frame and title bar around the client area.
     const QScreen *display = screen();
-    const QSize available = display->availableGeometry().size() - QSize(16, 48);
+    const QSize available = display->availableGeometry().size() - FrameAllowance;
     const TwipsScale scale = TwipsScale(display->logicalDotsPerInchX(),
                                         display->logicalDotsPerInchY())
                                      .fittedTo(needs, available);

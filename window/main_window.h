@@ -28,6 +28,10 @@ public:
     // 767 significant digits after up to 324 zeros.
     static constexpr int EntryLengthLimit = 4096;
 
+    // Room kept on the screen around the client area for the window's
+    // frame and title bar: the window never grows past the screen less this.
+    static constexpr QSize FrameAllowance{ 16, 48 };
+
     // The widest report the program writes within reason, which the report
     // box is made to show whole.
     static QString widestReport(const RegionalSettings &regional);

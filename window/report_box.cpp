@@ -61,18 +61,21 @@ void ReportBox::showReport(const QString &report)
     QAccessible::updateAccessibility(&shown);
 }
 
-// Where QLabel itself puts plain text: inside the frame and the margin,
-// indented where there is a frame and no indent is set by half an 'x' less
-// the margin.
-QRect ReportBox::textRect() const
+QRect ReportBox::plainTextRect(const QLabel *label)
 {
-    QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    int indentation = indent();
-    if (indentation < 0 && frameWidth() > 0)
-        indentation = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    const int margin = label->margin();
+    QRect rect = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indentation = label->indent();
+    if (indentation < 0 && label->frameWidth() > 0)
+        indentation = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
     if (indentation > 0)
         rect.setLeft(rect.left() + indentation);
     return rect;
+}
+
+QRect ReportBox::textRect() const
+{
+    return plainTextRect(this);
 }
 
 QStringList ReportBox::visibleLines() const

@@ -19,6 +19,11 @@ class ReportBox : public QLabel
 public:
     explicit ReportBox(QWidget *parent = nullptr);
 
+    // Where a QLabel puts plain text: inside the frame and the margin,
+    // indented where there is a frame and no indent is set by half an 'x'
+    // less the margin.
+    static QRect plainTextRect(const QLabel *label);
+
     // Replaces the report shown, clears the selection, and tells a screen
     // reader.
     void showReport(const QString &report);

@@ -83,8 +83,9 @@ bool selectsOnFocusIn(Qt::FocusReason reason)
 frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
     : QWidget(parent), m_regional(regional)
 {
-    // A window of fixed size offers no Maximize: on Wayland a compositor's
-    // maximized state that the window cannot take ends the connection.
+    // A window of fixed size asks for no Maximize button. A window manager
+    // honours that; Qt's own title bar on Wayland draws one all the same,
+    // and FixedSize undoes the state there.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

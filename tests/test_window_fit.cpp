@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QWindow>
 
 namespace {
 
@@ -58,6 +59,7 @@ private slots:
     void showsAllItsText_data();
     void showsAllItsText();
     void refitsWhenTheFontChanges();
+    void refitsOnAnotherScreen();
     void neverOutgrowsTheScreen_data();
     void neverOutgrowsTheScreen();
 };
@@ -214,6 +216,32 @@ void TestWindowFit::refitsWhenTheFontChanges()
     QTRY_COMPARE(window()->size(), small);
     QCOMPARE(control<QPushButton>("cmdGo")->geometry(), goPlace);
     QCOMPARE(control<QLabel>("lblOutput")->text(), report);
+}
+
+// Moved to a screen of twice the resolution, the window is fitted to that
+// screen's resolution, and back again.
+void TestWindowFit::refitsOnAnotherScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("needs a second screen");
+    useFont(QStringLiteral("DejaVu Sans"), 9);
+    QVERIFY(WindowFixture::openWindow());
+    const QSize first = window()->size();
+    const QRect goPlace = control<QPushButton>("cmdGo")->geometry();
+
+    QScreen *const home = window()->screen();
+    QScreen *const other = screens[0] == home ? screens[1] : screens[0];
+    QCOMPARE(other->logicalDotsPerInchX(), 2 * home->logicalDotsPerInchX());
+    window()->windowHandle()->setScreen(other);
+    QTRY_VERIFY2(window()->width() > first.width() * 3 / 2,
+                 qPrintable(QStringLiteral("%1x%2 after %3x%4").arg(window()->width())
+                                    .arg(window()->height()).arg(first.width()).arg(first.height())));
+    QVERIFY(control<QPushButton>("cmdGo")->geometry().bottom() < window()->height());
+
+    window()->windowHandle()->setScreen(home);
+    QTRY_COMPARE(window()->size(), first);
+    QCOMPARE(control<QPushButton>("cmdGo")->geometry(), goPlace);
 }
 
 void TestWindowFit::neverOutgrowsTheScreen_data()

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -169,7 +170,8 @@ void frmMainForm::placeControls()
     };
     m_lblOutput->setText(shown);
 
-    const QScreen *display = screen();
+    QScreen *display = screen();
+    m_fittedTo = display;
     const QSize available = display->availableGeometry().size() - FrameAllowance;
     const TwipsScale scale = TwipsScale(display->logicalDotsPerInchX(),
                                         display->logicalDotsPerInchY())
@@ -216,7 +218,20 @@ void frmMainForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // Not while the constructor sets the window's flags, before the controls.
     if (event->type() == QEvent::FontChange && m_cmdGo)
+        fitAgain();
+}
+
+// Once the controls have their new fonts too: the window hears of a new font
+// or screen before its controls do.
+void frmMainForm::fitAgain()
+{
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitQueued = false;
         placeControls();
+    });
 }
 
 void frmMainForm::showEvent(QShowEvent *event)
@@ -236,10 +251,12 @@ void frmMainForm::followScreen(QScreen *display)
     if (!display)
         return;
     m_screenResolution = connect(display, &QScreen::logicalDotsPerInchChanged, this,
-                                 &frmMainForm::placeControls);
+                                 &frmMainForm::fitAgain);
     m_screenSpace = connect(display, &QScreen::availableGeometryChanged, this,
-                            &frmMainForm::placeControls);
-    placeControls();
+                            &frmMainForm::fitAgain);
+    // At the first show, mostly the screen the controls were placed for.
+    if (display != m_fittedTo)
+        fitAgain();
 }
 
 bool frmMainForm::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 
 #include "figures/figures.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -45,6 +46,7 @@ private:
     void createControls();
     void placeControls();
     void followScreen(QScreen *display);
+    void fitAgain();
     QMessageBox *warningBox();
     void connectControls();
 
@@ -70,7 +72,10 @@ private:
     QLabel *m_label3 = nullptr;
     QLabel *m_label2 = nullptr;
     QLabel *m_label1 = nullptr;
-    // The screen whose resolution and free space the fit was worked out for.
+    // The screen the fit was worked out for, and its resolution's and free
+    // space's changes followed.
+    QPointer<QScreen> m_fittedTo;
+    bool m_fitQueued = false;
     QMetaObject::Connection m_screenResolution;
     QMetaObject::Connection m_screenSpace;
     QMetaObject::Connection m_screenChange;

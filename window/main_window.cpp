@@ -222,16 +222,16 @@ void frmMainForm::changeEvent(QEvent *event)
 }
 
 // Once the controls have their new fonts too: the window hears of a new font
-// or screen before its controls do.
+// or screen before its controls do. Changes that come together fit once.
 void frmMainForm::fitAgain()
 {
-    if (m_fitQueued)
-        return;
-    m_fitQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_fitQueued = false;
-        placeControls();
-    });
+    if (!m_fitAgain) {
+        m_fitAgain = new QTimer(this);
+        m_fitAgain->setSingleShot(true);
+        m_fitAgain->setInterval(0);
+        connect(m_fitAgain, &QTimer::timeout, this, &frmMainForm::placeControls);
+    }
+    m_fitAgain->start();
 }
 
 void frmMainForm::showEvent(QShowEvent *event)

@@ -11,6 +11,7 @@ class QLineEdit;
 class QMessageBox;
 class QPushButton;
 class QScreen;
+class QTimer;
 class ReportBox;
 
 // The program's one window: three entries, the report box, "Go Figure" and
@@ -75,7 +76,7 @@ private:
     // The screen the fit was worked out for, and its resolution's and free
     // space's changes followed.
     QPointer<QScreen> m_fittedTo;
-    bool m_fitQueued = false;
+    QTimer *m_fitAgain = nullptr;
     QMetaObject::Connection m_screenResolution;
     QMetaObject::Connection m_screenSpace;
     QMetaObject::Connection m_screenChange;

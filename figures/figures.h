@@ -88,15 +88,48 @@ RegionalSettings userRegionalSettings();
 // none ("100km" is 100, "abc" is 0), read with the numeric locale's marks.
 // Leading blanks and direction marks are skipped; a sign in any of its forms,
 // digits of any script in the regional groups or the common ones (1,234 or
-// 1 234 or 1'234, and 1,00,000), one decimal mark (the regional one, or
-// the other habit's where no whole group follows it) and an exponent may
-// follow. Out of range values become infinity or 0. Never throws; linear time.
+// 1 234 or 1'234, and 1,00,000; one mark repeated between whole groups is
+// always a group), one decimal mark (the regional one or that of any data
+// source for the region, or the other habit's where no whole group follows
+// it) and an exponent may follow. Out of range values become infinity or 0. Never throws; linear time.
 double ConvertNumberText(QStringView text, const RegionalSettings &regional);
 
 // As ConvertNumberText, with the monetary locale's marks, and a currency
-// symbol or ISO code before or after the sign ("$62.10", "kr 62,10",
-// "-€5"); an amount in brackets is negative ("($8.50)").
+// marker before or after the sign or the amount: a symbol or ISO code of any
+// region, or a short word of up to four letters ("$62.10", "kr 62,10",
+// "-€5", "Rs. 500", "US$62.10"). An amount in brackets is negative
+// ("($8.50)"); a dash in place of the decimals means whole units ("62,-");
+// a dash after the digits is a minus only where the region writes it there.
+// The currency's own sign may stand for the decimal mark ("62€10"), and a
+// three-decimal currency reads a lone mark before three digits as decimal.
 double ConvertAmountText(QStringView text, const RegionalSettings &regional);
+
+// The box an entry comes from: each knows its own unit words, the cost its
+// currency.
+enum class EntryBox { Kilometres, Litres, Cost };
+
+// One reading of an entry: its value, where the number ends, and where the
+// text that was not read begins.
+struct EntryReading
+{
+    double value = 0.0;
+    bool beginsWithNumber = false; // false: the value is 0 for want of a number
+    qsizetype numberEnd = 0; // just past the number, its sign and its symbol
+    // Just past what else the box accepts after the number: blanks, a
+    // currency marker (cost), the box's unit ("km", "L") and a price closer
+    // ("/-", ":-"); the text's length where it was read whole.
+    qsizetype readEnd = 0;
+};
+
+// The text read as ConvertNumberText (distance, fuel) or ConvertAmountText
+// (cost) reads it, and how far the reading went.
+EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSettings &regional);
+
+// Empty where the reading took the text whole; otherwise what it was read
+// as and what was left out, in the regional number form: "Read as 100:
+// “ 25” was not read", "Read as 0: the text does not begin with a number".
+QString DescribeEntryReading(QStringView text, const EntryReading &reading,
+                             const RegionalSettings &regional);
 
 // The five figures of a trip, or the step at which the arithmetic failed.
 FiguresOutcome ComputeFuelFigures(const TripEntries &entries, const RegionalSettings &regional);

@@ -16,10 +16,12 @@
 
 namespace {
 
-// A double is decided by its first 767 significant digits and whether any
-// digit after them is non-zero, so longer mantissas are cut there and a
-// non-zero tail is kept as one sticky digit. That bounds the work given to
-// from_chars, whatever the length of the text.
+// The halfway points between two doubles that have the most significant
+// digits, 768, are odd multiples of 2^-1075 just above 1e-308 (subnormals and
+// the smallest normals). So a double is decided by its first 768 significant
+// digits and whether any digit after them is non-zero: longer mantissas are
+// cut a little beyond that, and a non-zero tail is kept as one sticky digit.
+// That bounds the work given to from_chars, whatever the length of the text.
 constexpr std::size_t KeptSignificantDigits = 780;
 
 // Beyond these decimal exponents the value is infinite or zero for certain.
@@ -28,23 +30,29 @@ constexpr std::int64_t ExponentLimit = 400;
 // What a mark between digits may be. Points and commas are either groups or
 // the decimal mark; spaces, apostrophes and the Arabic thousands mark are
 // only groups; the Arabic decimal mark, the ideographic full stops and the
-// Persian slash only decimal marks.
-enum class Mark { None, Point, Comma, Space, Apostrophe, ArabicGroup, LocaleGroup, DecimalOnly };
+// Persian slash only decimal marks, and so is the currency's own sign
+// between whole units and two digits ("62€10").
+enum class Mark {
+    None,
+    Point,
+    Comma,
+    Space,
+    Apostrophe,
+    ArabicGroup,
+    LocaleGroup,
+    DecimalOnly,
+    CurrencySign
+};
 
 bool mayGroup(Mark m)
 {
-    return m != Mark::None && m != Mark::DecimalOnly;
+    return m != Mark::None && m != Mark::DecimalOnly && m != Mark::CurrencySign;
 }
 
 bool mayBeDecimal(Mark m)
 {
-    return m == Mark::Point || m == Mark::Comma || m == Mark::DecimalOnly;
-}
-
-// Invisible marks that right-to-left text carries: skipped around signs and symbols.
-bool isFormatMark(char16_t c)
-{
-    return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
+    return m == Mark::Point || m == Mark::Comma || m == Mark::DecimalOnly
+            || m == Mark::CurrencySign;
 }
 
 bool isMinus(char16_t c)
@@ -64,6 +72,13 @@ bool isMinus(char16_t c)
     }
 }
 
+// What may stand in place of the decimals ("62,-", "62.–") or close a
+// price: the forms of minus, and the em dash.
+bool isPriceDash(char16_t c)
+{
+    return isMinus(c) || c == u'\u2014';
+}
+
 bool isPlus(char16_t c)
 {
     return c == u'+' || c == u'\ufe62' || c == u'\uff0b';
@@ -73,6 +88,15 @@ bool isArabicIndicDigit(char16_t c)
 {
     return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06f0 && c <= 0x06f9);
 }
+
+// The unit words that each number box takes after its number, longest first.
+constexpr std::array<const char16_t *, 4> KilometreUnits{ u"kilometres", u"kilometers", u"kms",
+                                                          u"km" };
+constexpr std::array<const char16_t *, 6> LitreUnits{ u"litres", u"liters", u"ltr",
+                                                      u"lt",     u"l",      u"\u2113" };
+
+// A currency word by its shape: at most this many letters ("Rs.", "KSh").
+constexpr int CurrencyWordLetters = 4;
 
 // A digit of any script: its value and length in UTF-16 units, or -1.
 struct Digit
@@ -87,10 +111,30 @@ public:
     EntryScanner(QStringView text, const EntryMarks &marks, bool amount)
         : m_text(text), m_marks(marks), m_amount(amount)
     {
-        m_regionalDecimal = markOf(marks.decimalSeparator);
+        // Every data source's decimal mark, and in a three-decimal currency
+        // either mark, groups only where the number shows it does.
+        for (const QString &decimal : marks.decimalSeparators) {
+            m_pointDecimal = m_pointDecimal || markOf(decimal) == Mark::Point;
+            m_commaDecimal = m_commaDecimal || markOf(decimal) == Mark::Comma;
+        }
+        if (amount && marks.threeDecimals)
+            m_pointDecimal = m_commaDecimal = true;
     }
 
-    double read()
+    EntryReading read(EntryBox box)
+    {
+        EntryReading reading;
+        if (!readNumber(reading.value))
+            return reading;
+        reading.beginsWithNumber = true;
+        reading.numberEnd = m_end;
+        reading.readEnd = acceptedAfter(m_end, box);
+        return reading;
+    }
+
+private:
+    // The number and its sign; false where the text begins with none.
+    bool readNumber(double &value)
     {
         skipBlanksAndFormatMarks();
         bool bracketed = false;
@@ -103,8 +147,8 @@ public:
         bool negative = false;
         if (const qsizetype sign = signLength(m_pos, negative)) {
             m_pos += sign;
-            // "€ -8,50" and "¥- 8.50": blanks after a sign that follows a symbol
-            if (symbolBefore)
+            // "€ -8,50", "¥- 8.50" and "- 8,50 €": blanks after the sign of an amount
+            if (m_amount)
                 skipBlanksAndFormatMarks();
             else
                 skipFormatMarks();
@@ -112,21 +156,74 @@ public:
                 skipSymbol();
         }
         if (!scanRun())
-            return 0.0;
+            return false;
         chooseMarks();
-        scanExponent();
-        if (m_amount && !negative && signFollows())
+        const bool wholeUnits = skipDashForDecimals();
+        if (!wholeUnits)
+            scanExponent();
+        if (m_amount && !negative && !wholeUnits && m_marks.minusAfter && signFollows())
             negative = true;
         if (bracketed) {
             if (!closesBracket())
-                return 0.0;
+                return false;
             negative = true;
         }
         const double magnitude = toMagnitude();
-        return negative ? -magnitude : magnitude;
+        value = negative ? -magnitude : magnitude;
+        return true;
     }
 
-private:
+    // Past the blanks, the currency marker (cost), the unit (distance and
+    // fuel) and the price closer (cost) after the number, each once, in any
+    // order; the text's end where nothing else follows.
+    qsizetype acceptedAfter(qsizetype from, EntryBox box)
+    {
+        qsizetype end = from;
+        bool marker = false;
+        bool unit = false;
+        bool closer = false;
+        for (;;) {
+            m_pos = end;
+            skipBlanksAndFormatMarks();
+            if (m_pos >= m_text.size())
+                return m_text.size();
+            qsizetype length = 0;
+            if (box == EntryBox::Cost && !closer && (length = closerLength(m_pos)) > 0)
+                closer = true;
+            else if (box == EntryBox::Cost && !marker && (length = markerLength(m_pos)) > 0)
+                marker = true;
+            else if (box != EntryBox::Cost && !unit && (length = unitLength(m_pos, box)) > 0)
+                unit = true;
+            else
+                return end;
+            end = m_pos + length;
+        }
+    }
+
+    // "/-" and ":-" ("Rs.500/-", "62:-"), or a dash where it is no minus ("¥1,500-").
+    qsizetype closerLength(qsizetype pos) const
+    {
+        if ((at(pos) == u'/' || at(pos) == u':') && isPriceDash(at(pos + 1)))
+            return isPriceDash(at(pos + 2)) ? 3 : 2;
+        if (isPriceDash(at(pos)))
+            return isPriceDash(at(pos + 1)) ? 2 : 1;
+        return 0;
+    }
+
+    qsizetype unitLength(qsizetype pos, EntryBox box) const
+    {
+        const auto matching = [this, pos](const auto &units) -> qsizetype {
+            for (const char16_t *unit : units) {
+                const QStringView word(unit);
+                if (m_text.sliced(pos).startsWith(word, Qt::CaseInsensitive)
+                    && letterLength(pos + word.size()) == 0)
+                    return word.size();
+            }
+            return 0;
+        };
+        return box == EntryBox::Kilometres ? matching(KilometreUnits) : matching(LitreUnits);
+    }
+
     char16_t at(qsizetype pos) const { return pos < m_text.size() ? m_text[pos].unicode() : 0; }
 
     Digit digitAt(qsizetype pos) const
@@ -178,18 +275,12 @@ private:
         return 0;
     }
 
-    // A currency symbol here, and the blanks after it (amounts only).
+    // A currency marker here, and the blanks after it (amounts only).
     bool skipSymbol()
     {
-        if (!m_amount || m_pos >= m_text.size())
+        if (!m_amount)
             return false;
-        const QStringList &symbols = m_marks.currencySymbols;
-        const auto symbol = std::find_if(symbols.cbegin(), symbols.cend(), [this](const QString &s) {
-            return startsWithAt(m_pos, s);
-        });
-        qsizetype length = symbol != symbols.cend() ? symbol->size() : 0;
-        if (length == 0 && m_text[m_pos].category() == QChar::Symbol_Currency)
-            length = 1;
+        const qsizetype length = markerLength(m_pos);
         if (length == 0)
             return false;
         m_pos += length;
@@ -197,8 +288,125 @@ private:
         return true;
     }
 
-    // A sign after an amount, or after its symbol, as some regions write a
-    // negative amount: "8,50-", "8,50 € -". Not where digits follow it.
+    // The longest currency marker here: a symbol or ISO code of this or any
+    // region, in any case, or a word of the currency's shape.
+    qsizetype markerLength(qsizetype pos) const
+    {
+        if (pos >= m_text.size())
+            return 0;
+        qsizetype longest = wordMarkerLength(pos);
+        for (const QString &symbol : m_marks.currencySymbols) {
+            if (symbol.size() > longest && symbolAt(pos, symbol))
+                longest = symbol.size();
+        }
+        const CurrencySymbolTable &table = everyRegionsCurrencySymbols();
+        const auto symbols = table.byFirst.constFind(QChar::toCaseFolded(char32_t(at(pos))));
+        if (symbols != table.byFirst.cend()) {
+            for (const QString &symbol : *symbols) {
+                if (symbol.size() <= longest)
+                    break; // longest first
+                if (symbolAt(pos, symbol))
+                    longest = symbol.size();
+            }
+        }
+        return longest;
+    }
+
+    // The symbol here in any case, with any blank for its blanks ("F CFA").
+    bool symbolAt(qsizetype pos, QStringView symbol) const
+    {
+        if (symbol.isEmpty() || symbol.size() > m_text.size() - pos)
+            return false;
+        for (qsizetype i = 0; i < symbol.size(); ++i) {
+            const QChar typed = m_text[pos + i];
+            const QChar wanted = symbol[i];
+            if (typed != wanted && !(typed.isSpace() && wanted.isSpace())
+                && typed.toCaseFolded() != wanted.toCaseFolded())
+                return false;
+        }
+        // A symbol that ends in a letter is a word of its own: "D" is no
+        // marker in "dollars".
+        return !symbol.back().isLetterOrNumber() || letterLength(pos + symbol.size()) == 0;
+    }
+
+    bool isCurrencySign(qsizetype pos) const
+    {
+        return pos < m_text.size() && m_text[pos].category() == QChar::Symbol_Currency;
+    }
+
+    // A letter of any script here with the combining marks after it, and
+    // its length; 0 where none.
+    qsizetype letterLength(qsizetype pos) const
+    {
+        if (pos >= m_text.size())
+            return 0;
+        char32_t c = m_text[pos].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && pos + 1 < m_text.size()
+            && QChar::isLowSurrogate(m_text[pos + 1].unicode())) {
+            c = QChar::surrogateToUcs4(char16_t(c), m_text[pos + 1].unicode());
+            length = 2;
+        }
+        if (!QChar::isLetter(c))
+            return 0;
+        while (pos + length < m_text.size() && m_text[pos + length].isMark())
+            ++length;
+        return length;
+    }
+
+    // A currency word by its shape: up to four letters with optional points,
+    // alone or joined to a currency sign or a slash ("Rs.", "US$", "S/.",
+    // "KSh", "ج.م."), and not followed by another letter; or a lone currency
+    // sign.
+    qsizetype wordMarkerLength(qsizetype pos) const
+    {
+        const bool signFirst = isCurrencySign(pos);
+        qsizetype end = signFirst ? pos + 1 : pos;
+        int letters = 0;
+        while (const qsizetype length = letterLength(end)) {
+            if (++letters > CurrencyWordLetters)
+                return signFirst ? 1 : 0;
+            end += length;
+            if (at(end) == u'.')
+                ++end;
+        }
+        if (letters == 0)
+            return signFirst ? 1 : 0;
+        if (!signFirst && isCurrencySign(end)) {
+            ++end;
+        } else if (!signFirst && at(end) == u'/' && !isPriceDash(at(end + 1))) {
+            ++end;
+            if (at(end) == u'.')
+                ++end;
+        }
+        return end - pos;
+    }
+
+    // The currency's own sign here, written for the decimal mark ("62€10").
+    qsizetype ownSignLength(qsizetype pos) const
+    {
+        for (const QString &symbol : m_marks.currencySymbols) {
+            const bool isSign = std::any_of(symbol.cbegin(), symbol.cend(), [](QChar c) {
+                return c.category() == QChar::Symbol_Currency;
+            });
+            if (isSign && startsWithAt(pos, symbol))
+                return symbol.size();
+        }
+        return 0;
+    }
+
+    // A decimal mark with a dash in place of the decimals: whole units
+    // ("62,-", "62.–", "62,--"). Amounts only.
+    bool skipDashForDecimals()
+    {
+        if (!m_amount || m_decimalGroup > 0 || m_end == m_integerEnd || !isPriceDash(at(m_end)))
+            return false;
+        m_end += isPriceDash(at(m_end + 1)) ? 2 : 1;
+        return true;
+    }
+
+    // A sign after an amount, or after its symbol, where the region writes a
+    // negative amount so: "8,50-", "8,50 € -". Not where digits follow it.
     bool signFollows()
     {
         const qsizetype end = m_end;
@@ -236,10 +444,18 @@ private:
         m_pos = m_end;
         skipBlanksAndFormatMarks();
         skipSymbol();
-        return at(m_pos) == u')';
+        if (at(m_pos) != u')')
+            return false;
+        m_end = m_pos + 1;
+        return true;
     }
 
-    Mark markOf(QStringView mark) const
+    bool isRegionalDecimal(Mark m) const
+    {
+        return (m == Mark::Point && m_pointDecimal) || (m == Mark::Comma && m_commaDecimal);
+    }
+
+    static Mark markOf(QStringView mark)
     {
         if (mark.size() != 1)
             return mark.isEmpty() ? Mark::None : Mark::DecimalOnly;
@@ -284,8 +500,15 @@ private:
             return { Mark::Comma, 1 };
         if (c == u'/' && m_marks.persianDigits && betweenArabicDigits)
             return { Mark::DecimalOnly, 1 };
-        if (startsWithAt(pos, m_marks.decimalSeparator))
-            return { m_regionalDecimal, m_marks.decimalSeparator.size() };
+        for (const QString &decimal : m_marks.decimalSeparators) {
+            if (startsWithAt(pos, decimal))
+                return { Mark::DecimalOnly, decimal.size() };
+        }
+        if (m_amount) {
+            const qsizetype sign = ownSignLength(pos);
+            if (sign > 0 && groupAt(pos + sign, Mark::None, pos).digits == 2)
+                return { Mark::CurrencySign, sign };
+        }
         if (startsWithAt(pos, m_marks.groupSeparator))
             return { Mark::LocaleGroup, m_marks.groupSeparator.size() };
         return { Mark::None, 0 };
@@ -321,7 +544,7 @@ private:
         qsizetype pos = m_groups.back().end;
         if (m_groups.back().digits == 0) {
             const auto [mark, length] = markAt(pos);
-            if (!mayBeDecimal(mark) || digitAt(pos + length).value < 0)
+            if (!mayBeDecimal(mark) || mark == Mark::CurrencySign || digitAt(pos + length).value < 0)
                 return false;
         }
         for (;;) {
@@ -362,14 +585,16 @@ private:
             groups = std::max(fittingGroups(3, 3), fittingGroups(3, 2));
             groups = std::max(groups,
                               fittingGroups(m_marks.primaryGroupSize, m_marks.secondaryGroupSize));
-            // The regional decimal mark groups only where another kind of
-            // decimal mark follows: "1.234,56" in an English setting.
+            // A regional decimal mark groups only where another kind of
+            // decimal mark follows ("1.234,56" in an English setting) or
+            // where it is repeated between whole groups ("1.234.567").
             const Mark kind = m_groups[1].markBefore;
-            if (groups > 0 && kind == m_regionalDecimal) {
+            if (groups > 0 && isRegionalDecimal(kind)) {
                 const bool otherDecimalFollows = groups + 1 < m_groups.size()
                         && mayBeDecimal(m_groups[groups + 1].markBefore)
                         && m_groups[groups + 1].markBefore != kind;
-                if (!otherDecimalFollows)
+                const bool repeated = groups > 1;
+                if (!otherDecimalFollows && !repeated)
                     groups = 0;
             }
         }
@@ -464,7 +689,8 @@ private:
     QStringView m_text;
     const EntryMarks &m_marks;
     bool m_amount = false;
-    Mark m_regionalDecimal = Mark::Point;
+    bool m_pointDecimal = false;
+    bool m_commaDecimal = false;
 
     qsizetype m_pos = 0;
     std::vector<Group> m_groups;
@@ -477,12 +703,38 @@ private:
 
 } // namespace
 
+EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSettings &regional)
+{
+    const bool amount = box == EntryBox::Cost;
+    const RegionalData &data = regional.data();
+    return EntryScanner(text, amount ? data.amountMarks : data.numberMarks, amount).read(box);
+}
+
 double ConvertNumberText(QStringView text, const RegionalSettings &regional)
 {
-    return EntryScanner(text, regional.data().numberMarks, false).read();
+    return ReadEntryText(text, EntryBox::Kilometres, regional).value;
 }
 
 double ConvertAmountText(QStringView text, const RegionalSettings &regional)
 {
-    return EntryScanner(text, regional.data().amountMarks, true).read();
+    return ReadEntryText(text, EntryBox::Cost, regional).value;
+}
+
+QString DescribeEntryReading(QStringView text, const EntryReading &reading,
+                             const RegionalSettings &regional)
+{
+    if (reading.readEnd >= text.size())
+        return {};
+    const QString value = FormatGeneralNumber(reading.value, regional);
+    if (!reading.beginsWithNumber)
+        return QStringLiteral("Read as %1: the text does not begin with a number").arg(value);
+    // A long rest is cut, and not inside a character that takes two units.
+    constexpr qsizetype Shown = 24;
+    const QStringView rest = text.sliced(reading.readEnd);
+    QString left = rest.toString();
+    if (rest.size() > Shown) {
+        const qsizetype cut = rest[Shown - 1].isHighSurrogate() ? Shown - 2 : Shown - 1;
+        left = rest.left(cut).toString() + u'\u2026';
+    }
+    return QStringLiteral("Read as %1: \u201c%2\u201d was not read").arg(value, left);
 }

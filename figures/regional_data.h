@@ -1,22 +1,51 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+
+// Invisible marks that right-to-left text carries: skipped around signs and
+// symbols when reading, left out of symbols when writing.
+inline bool isFormatMark(char16_t c)
+{
+    return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
+}
 
 // How the entries of one locale are read: its marks, its group pattern, its
 // exponent mark and, for amounts, its currency symbols.
 struct EntryMarks
 {
     QString decimalSeparator;
+    // The decimal mark of every data source used for the region (Qt's, the
+    // C library's, what writes the money), the regional one among them: none
+    // of them is a group on its own.
+    QStringList decimalSeparators;
     QString groupSeparator; // empty where the locale writes no groups
     int primaryGroupSize = 0; // digits in the group next to the decimal mark; 0: no groups
     int secondaryGroupSize = 0; // digits in every group before it: 2 in the lakh form
     QString exponential; // the locale's own exponent mark, beyond e and E
     bool persianDigits = false; // '/' between Persian digits is the decimal mark
     QStringList currencySymbols; // amounts only: the symbol and ISO code, longest first
+    // Amounts only: the currency has three decimals, so a lone mark before
+    // three digits is its decimal mark.
+    bool threeDecimals = false;
+    // Amounts only: a negative amount is written with its sign after the
+    // digits, by the program or the C library; elsewhere a dash there
+    // closes the price.
+    bool minusAfter = false;
 };
+
+// Every currency symbol and ISO code that Qt's or the C library's data names
+// for any region, each once, longest first, and by its case-folded first
+// character. Built at its first use, as reading a cost first needs it.
+struct CurrencySymbolTable
+{
+    QStringList symbols;
+    QHash<char32_t, QStringList> byFirst;
+};
+const CurrencySymbolTable &everyRegionsCurrencySymbols();
 
 // How one locale writes an amount of money: the symbol's place and spacing,
 // the decimals, the marks and groups, and where a negative amount's sign goes.

@@ -24,11 +24,6 @@ QString firstSetVariable(const QProcessEnvironment &environment,
     return QStringLiteral("C");
 }
 
-bool isFormatMark(char16_t c)
-{
-    return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
-}
-
 QString withoutFormatMarks(QString text)
 {
     text.removeIf([](QChar c) { return isFormatMark(c.unicode()); });
@@ -261,6 +256,56 @@ QStringList currencySymbols(const CurrencyFormat &format, const QLocale &locale,
     return symbols;
 }
 
+// The marks as each data source writes them, once each, without the
+// invisible marks around them.
+QStringList distinctMarks(QStringList marks)
+{
+    for (QString &mark : marks)
+        mark = withoutFormatMarks(mark);
+    marks.removeAll(QString());
+    marks.removeDuplicates();
+    return marks;
+}
+
+// Whether a negative amount, as written, has its sign after the digits.
+bool minusAfterDigits(const QString &written)
+{
+    const auto lastDigit = std::find_if(written.crbegin(), written.crend(),
+                                        [](QChar c) { return c.isDigit(); });
+    return std::any_of(written.crbegin(), lastDigit, [](QChar c) {
+        return c == u'-' || c == u'\u2212' || c == u'\u2013' || c == u'\u2012' || c == u'\ufe63'
+                || c == u'\uff0d' || c == u'\u2010' || c == u'\u2011';
+    });
+}
+
+// What reading needs beyond the written form's marks: the decimal mark of
+// every data source for the region, whether the currency has three
+// decimals, and whether a negative amount's sign follows its digits, as the
+// program writes it (so that it reads back) or the C library does.
+void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
+                     const std::optional<SystemLocale> &numeric,
+                     const std::optional<SystemLocale> &monetary)
+{
+    EntryMarks &numbers = data.numberMarks;
+    numbers.decimalSeparators = distinctMarks(
+            { numbers.decimalSeparator, numeric ? numeric->decimalPoint : QString() });
+
+    EntryMarks &amounts = data.amountMarks;
+    const bool qtCurrency = data.currency != QLocale::c();
+    amounts.decimalSeparators = distinctMarks(
+            { amounts.decimalSeparator, data.currencyFormat.decimalSeparator,
+              qtCurrency ? data.currency.decimalPoint() : QString(),
+              monetary ? monetary->monetaryDecimalPoint : QString() });
+    // Not the mark that the program's own money groups with ("₭1.235" in
+    // lo_LA, whose C library data has "." for decimals), so that it reads back.
+    amounts.decimalSeparators.removeAll(data.currencyFormat.groupSeparator);
+    amounts.threeDecimals = data.currencyFormat.decimals == 3;
+    const int signPosition = monetary ? monetary->negativeSignPosition : -1;
+    const bool systemMinusAfter = signPosition == 2
+            || ((signPosition == 3 || signPosition == 4) && monetary->negativeSymbolFirst == 0);
+    amounts.minusAfter = systemMinusAfter || minusAfterDigits(FormatCurrencyValue(-1.0, regional));
+}
+
 void setNumbers(RegionalData &data, const QtLocaleOfName &qt,
                 const std::optional<SystemLocale> &system)
 {
@@ -309,20 +354,50 @@ RegionalSettings::RegionalSettings(std::shared_ptr<const RegionalData> data)
 RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const QString &monetary)
 {
     auto settings = std::make_shared<RegionalData>();
-    setNumbers(*settings, qtLocaleOfName(numeric), systemLocale(numeric));
-    setCurrency(*settings, qtLocaleOfName(monetary), systemLocale(monetary));
-    return RegionalSettings(std::move(settings));
+    const std::optional<SystemLocale> numericSystem = systemLocale(numeric);
+    const std::optional<SystemLocale> monetarySystem = systemLocale(monetary);
+    setNumbers(*settings, qtLocaleOfName(numeric), numericSystem);
+    setCurrency(*settings, qtLocaleOfName(monetary), monetarySystem);
+    RegionalSettings regional(settings);
+    addReadingMarks(*settings, regional, numericSystem, monetarySystem);
+    return regional;
 }
 
 RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
 {
     auto settings = std::make_shared<RegionalData>();
+    const std::optional<SystemLocale> monetarySystem = systemLocale(currency.name());
     setNumbers(*settings, { numbers, true }, std::nullopt);
-    setCurrency(*settings, { currency, true }, systemLocale(currency.name()));
-    m_data = std::move(settings);
+    setCurrency(*settings, { currency, true }, monetarySystem);
+    m_data = settings;
+    addReadingMarks(*settings, *this, std::nullopt, monetarySystem);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }
+
+// Built once, at the first cost read: it asks every region's data.
+const CurrencySymbolTable &everyRegionsCurrencySymbols()
+{
+    static const CurrencySymbolTable table = [] {
+        QStringList symbols;
+        const QList<QLocale> locales = QLocale::matchingLocales(
+                QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales) {
+            symbols << locale.currencySymbol(QLocale::CurrencySymbol)
+                    << locale.currencySymbol(QLocale::CurrencyIsoCode);
+            if (const std::optional<SystemLocale> system = systemLocale(locale.name()))
+                symbols << system->currencySymbol << system->internationalSymbol;
+        }
+        CurrencySymbolTable built;
+        built.symbols = distinctMarks(symbols);
+        std::stable_sort(built.symbols.begin(), built.symbols.end(),
+                         [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        for (const QString &symbol : std::as_const(built.symbols))
+            built.byFirst[QChar::toCaseFolded(char32_t(symbol[0].unicode()))] << symbol;
+        return built;
+    }();
+    return table;
+}
 
 const QLocale &RegionalSettings::numbers() const
 {

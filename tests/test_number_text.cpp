@@ -26,6 +26,8 @@ private slots:
     void readsAmountsAsPeopleWriteThem_data();
     void readsAmountsAsPeopleWriteThem();
     void readsTheCostWithTheMonetaryLocale();
+    void judgesWhatWasReadWhole_data();
+    void judgesWhatWasReadWhole();
 };
 
 namespace {
@@ -69,6 +71,7 @@ void TestNumberText::convertsTheLeadingNumber_data()
     QTest::newRow("leading point") << en << ".5" << 0.5;
     QTest::newRow("signed leading point") << en << "-.5" << -0.5;
     QTest::newRow("trailing point") << en << "5." << 5.0;
+    QTest::newRow("trailing point, then an exponent") << en << "5.e3" << 5000.0;
     QTest::newRow("lone point") << en << "." << 0.0;
     QTest::newRow("leading zeros") << en << "00012.50" << 12.5;
     QTest::newRow("exponent") << en << "1e3" << 1000.0;
@@ -113,6 +116,12 @@ void TestNumberText::convertsTheLeadingNumber_data()
             << en << halfBelowSmallest << 0.0;
     QTest::newRow("just past halfway below the smallest double rounds up")
             << en << QString(halfBelowSmallest + "1") << std::numeric_limits<double>::denorm_min();
+    // The halfway point between two subnormals with the most significant
+    // digits a halfway point has, 768: a mantissa cut at fewer reads it as
+    // the lower neighbour, not the even one.
+    QTest::newRow("halfway between two subnormals, 768 digits, rounds to even")
+            << en << QStringLiteral("0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000150000000000000011102276092649596508149012953515875472309073888115985403480434457587325643102091882538628563345573392413485000591168866660898310584118064299315668303051113197313495019331110818276618729885891404059627447134543258938363441861364582760748642626256982035682348102970277177504483919370393866611281427043560268267701711481070290353910253583376426722751281964164971897107101266789239794319010134527071572456382893190093847614081100798225425575529364361748964738214647139268185001880522383224889311355384982963981546403655914245779859442924685308357001181463619572724664068632748476758664251818140834434832763318760597304508771089047333950513668874790948570487132524957850409539639211185199485853622675326982803097812350923145885417397948913276195526123046875")
+            << 0x0.ac941b426dd3cp-1022;
     QTest::newRow("megabyte of digits") << en << megabyte << infinity;
     QTest::newRow("megabyte of digits after the point")
             << en << QString("0." + megabyte) << 0.11111111111111111;
@@ -351,6 +360,31 @@ void TestNumberText::readsNumbersAsPeopleTypeThem_data()
     QTest::newRow("stays: de_DE point before four digits") << "de_DE" << "1.5000" << 1.5;
     QTest::newRow("stays: a symbol is no number") << "en_US" << "$5" << 0.0;
     QTest::newRow("stays: blank after a sign") << "en_US" << "- 5" << 0.0;
+    QTest::newRow("stays: brackets are no sign in a number box") << "en_US" << "(5)" << 0.0;
+    QTest::newRow("stays: currency words are no number") << "en_IN" << "Rs. 500" << 0.0;
+    QTest::newRow("stays: a dash for the decimals") << "de_DE" << "62,-" << 62.0;
+    QTest::newRow("stays: a lone regional mark before a whole group") << "de_DE" << "1,234" << 1.234;
+    QTest::newRow("stays: Arabic decimal mark before a whole group is no group")
+            << "en_US" << QString("1\u066b500") << 1.5;
+    QTest::newRow("stays: a cut group after a repeated mark") << "en_US" << "1.234.56" << 1.234;
+
+    // Every data source's decimal mark is one, never a group alone: Qt's
+    // and the C library's differ for these regions ("%.3f" prints a point).
+    QTest::newRow("decimal: fr_CH C library's point") << "fr_CH" << "45.125" << 45.125;
+    QTest::newRow("decimal: fr_CH Qt's comma") << "fr_CH" << "45,125" << 45.125;
+    QTest::newRow("decimal: fr_CH both habits") << "fr_CH" << "1.234,5" << 1234.5;
+    QTest::newRow("decimal: en_ZA C library's point") << "en_ZA" << "45.125" << 45.125;
+    QTest::newRow("decimal: af_ZA") << "af_ZA" << "45.125" << 45.125;
+    QTest::newRow("decimal: fa_IR") << "fa_IR" << "45.125" << 45.125;
+    QTest::newRow("decimal: ar_EG") << "ar_EG" << "45.125" << 45.125;
+    QTest::newRow("decimal: km_KH, whose Qt data groups with points") << "km_KH" << "45.125" << 45.125;
+    QTest::newRow("decimal: de_DE point still groups") << "de_DE" << "45.125" << 45125.0;
+
+    // One mark repeated between whole groups is a group mark, whichever it is.
+    QTest::newRow("repeated: en_US points") << "en_US" << "1.234.567" << 1234567.0;
+    QTest::newRow("repeated: de_DE commas") << "de_DE" << "1,234,567" << 1234567.0;
+    QTest::newRow("repeated: de_DE commas, then a point") << "de_DE" << "1,234,567.5" << 1234567.5;
+    QTest::newRow("repeated: fr_CH points") << "fr_CH" << "1.234.567" << 1234567.0;
 
     // Regions that Qt lacks or swaps read with the C library's marks.
     QTest::newRow("system: li_NL decimal comma") << "li_NL" << "62,1" << 62.1;
@@ -394,13 +428,82 @@ void TestNumberText::readsAmountsAsPeopleWriteThem_data()
     QTest::newRow("brackets, symbol inside") << "en_US" << "($8.50)" << -8.5;
     QTest::newRow("brackets, symbol after") << "fr_FR" << QString("(8,50 \u20ac)") << -8.5;
     QTest::newRow("bracket left open") << "en_US" << "(8.50" << 0.0;
-    QTest::newRow("sign after the amount") << "de_CH" << "8.50-" << -8.5;
-    QTest::newRow("sign after the symbol") << "da_DK" << "8,50 kr.-" << -8.5;
-    QTest::newRow("a minus before digits is no sign of the amount") << "en_US" << "8.50-3" << 8.5;
+    QTest::newRow("a minus before digits is no sign of the amount") << "he_IL" << "8.50-3" << 8.5;
     QTest::newRow("code after the amount") << "en_US" << "62.10 USD" << 62.1;
-    QTest::newRow("another region's code") << "de_DE" << "USD 5" << 0.0;
     QTest::newRow("symbol without a number") << "en_US" << "$" << 0.0;
     QTest::newRow("C library's symbol for a region Qt lacks") << "li_NL" << QString("\u20ac 1,00") << 1.0;
+
+    // Currency words by their shape, and any region's symbols and codes.
+    QTest::newRow("words: en_IN Rs.") << "en_IN" << "Rs. 500" << 500.0;
+    QTest::newRow("words: en_IN Rs. and a closer") << "en_IN" << "Rs.500/-" << 500.0;
+    QTest::newRow("words: ur_PK Rs.") << "ur_PK" << "Rs. 500" << 500.0;
+    QTest::newRow("words: si_LK Rs.") << "si_LK" << "Rs. 500" << 500.0;
+    QTest::newRow("words: hi_IN Devanagari") << "hi_IN" << QString("\u0930\u0941. 500") << 500.0;
+    QTest::newRow("words: ne_NP Devanagari") << "ne_NP" << QString("\u0930\u0941. 500") << 500.0;
+    QTest::newRow("words: de_CH Fr.") << "de_CH" << "Fr. 62.10" << 62.1;
+    QTest::newRow("words: fr_CH Fr.") << "fr_CH" << "Fr. 62.10" << 62.1;
+    QTest::newRow("words: en_US US$") << "en_US" << "US$62.10" << 62.1;
+    QTest::newRow("words: en_AU A$") << "en_AU" << "A$62.10" << 62.1;
+    QTest::newRow("words: zh_CN RMB") << "zh_CN" << "RMB 62.10" << 62.1;
+    QTest::newRow("words: sw_KE KSh") << "sw_KE" << "KSh 62.10" << 62.1;
+    QTest::newRow("words: sw_KE in capitals") << "sw_KE" << "KSH 62.10" << 62.1;
+    QTest::newRow("words: ar_AE Dhs") << "ar_AE" << "Dhs 62.10" << 62.1;
+    QTest::newRow("words: es_PE S/.") << "es_PE" << "S/. 62.10" << 62.1;
+    QTest::newRow("words: es_BO Bs.") << "es_BO" << "Bs. 62,10" << 62.1;
+    QTest::newRow("words: nb_NO kr.") << "nb_NO" << "kr. 62,10" << 62.1;
+    QTest::newRow("words: id_ID Rp.") << "id_ID" << "Rp. 62.100" << 62100.0;
+    QTest::newRow("words: after the amount") << "de_DE" << "62,10 Fr." << 62.1;
+    QTest::newRow("words: an ISO code in small letters") << "en_US" << "usd 5" << 5.0;
+    QTest::newRow("words: any region's code") << "de_DE" << "USD 5" << 5.0;
+    QTest::newRow("words: a symbol with a blank, typed plainly") << "en_US" << "F CFA 5" << 5.0;
+    QTest::newRow("words: fo_FO the longer of kr. and kr") << "fo_FO" << "kr. 5" << 5.0;
+    QTest::newRow("words: so_SO the code over its first letter") << "so_SO" << "SOS 5" << 5.0;
+    QTest::newRow("words: five letters are no currency") << "en_US" << "Euros 5" << 0.0;
+
+    // A dash in place of the decimals is whole units; after the digits it is
+    // a minus only where the region writes a negative amount so.
+    QTest::newRow("dash: de_DE for the decimals") << "de_DE" << QString("62,- \u20ac") << 62.0;
+    QTest::newRow("dash: de_CH en dash") << "de_CH" << QString("62.\u2013") << 62.0;
+    QTest::newRow("dash: de_CH after a word") << "de_CH" << QString("Fr. 62.\u2013") << 62.0;
+    QTest::newRow("dash: nl_NL after the symbol") << "nl_NL" << QString("\u20ac 62,-") << 62.0;
+    QTest::newRow("dash: da_DK before the symbol") << "da_DK" << "62,- kr." << 62.0;
+    QTest::newRow("dash: cs_CZ") << "cs_CZ" << QString("62,- K\u010d") << 62.0;
+    QTest::newRow("dash: hu_HU grouped") << "hu_HU" << "1 234,- Ft" << 1234.0;
+    QTest::newRow("dash: de_DE two dashes") << "de_DE" << "62,--" << 62.0;
+    QTest::newRow("dash: ja_JP closes the price") << "ja_JP" << QString("\u00a51,500-") << 1500.0;
+    QTest::newRow("dash: de_CH closes the price") << "de_CH" << "8.50-" << 8.5;
+    QTest::newRow("dash: da_DK after the symbol closes it") << "da_DK" << "8,50 kr.-" << 8.5;
+    QTest::newRow("dash: he_IL sign after the amount") << "he_IL" << "8.50-" << -8.5;
+    QTest::newRow("dash: he_IL sign after the symbol") << "he_IL" << QString("8.50 \u20aa-") << -8.5;
+    QTest::newRow("dash: yi_US sign after") << "yi_US" << "$ 8.50-" << -8.5;
+    QTest::newRow("dash: ar_EG as strfmon writes it")
+            << "ar_EG" << QString("\u062c.\u0645. 8.500-") << -8.5;
+
+    // A currency with three decimals: a lone mark before three digits is its decimal mark.
+    QTest::newRow("three: ar_KW") << "ar_KW" << "1.250 KD" << 1.25;
+    QTest::newRow("three: ar_KW code") << "ar_KW" << "KWD 12.345" << 12.345;
+    QTest::newRow("three: ar_KW word first") << "ar_KW" << "KD 1.250" << 1.25;
+    QTest::newRow("three: ar_OM") << "ar_OM" << "2.500 OMR" << 2.5;
+    QTest::newRow("three: ar_BH") << "ar_BH" << "BD 1.500" << 1.5;
+    QTest::newRow("three: ar_TN point, where Qt's decimal is a comma") << "ar_TN" << "1.250" << 1.25;
+    QTest::newRow("three: ar_KW both habits") << "ar_KW" << "1,250.500" << 1250.5;
+    QTest::newRow("three: ar_KW repeated") << "ar_KW" << "1.250.500" << 1250500.0;
+    QTest::newRow("three: ar_KW sign after") << "ar_KW" << QString("1.250 \u062f.\u0643.\u200f-") << -1.25;
+    QTest::newRow("three: de_DE two decimals, so a group") << "de_DE" << QString("1.250 \u20ac") << 1250.0;
+
+    // The monetary C library's decimal mark, but not the mark the program groups money with.
+    QTest::newRow("decimal: fr_CH money") << "fr_CH" << "CHF 1.250" << 1.25;
+    QTest::newRow("decimal: lo_LA groups its own money with points")
+            << "lo_LA" << QString("\u20ad1.235") << 1235.0;
+
+    // The currency's own sign for the decimal mark, before exactly two digits.
+    QTest::newRow("sign mark: fr_FR") << "fr_FR" << QString("62\u20ac10") << 62.1;
+    QTest::newRow("sign mark: fr_FR three digits after") << "fr_FR" << QString("62\u20ac100") << 62.0;
+    QTest::newRow("sign mark: fr_FR before the number") << "fr_FR" << QString("\u20ac10") << 10.0;
+
+    // Blanks after a leading minus.
+    QTest::newRow("minus: fr_FR blank after it") << "fr_FR" << QString("- 8,50 \u20ac") << -8.5;
+    QTest::newRow("minus: en_US blank, then the symbol") << "en_US" << "- $5" << -5.0;
 }
 
 void TestNumberText::readsAmountsAsPeopleWriteThem()
@@ -423,6 +526,77 @@ void TestNumberText::readsTheCostWithTheMonetaryLocale()
     QCOMPARE_EXACT(ConvertNumberText(u"\u20ac5", regional), 0.0);
     const FiguresOutcome outcome = ComputeFuelFigures({ "100", "45.4", "62.100" }, regional);
     QCOMPARE_EXACT(std::get<FuelFigures>(outcome).costPerMile, 1000.0);
+}
+
+// What a box takes whole after its number, and how a box not read whole is
+// described, in the regional number form.
+void TestNumberText::judgesWhatWasReadWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<EntryBox>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description"); // empty: read whole
+
+    const EntryBox km = EntryBox::Kilometres;
+    const EntryBox litres = EntryBox::Litres;
+    const EntryBox cost = EntryBox::Cost;
+    QTest::newRow("plain number") << "en_US" << km << "100" << "";
+    QTest::newRow("trailing blanks") << "en_US" << km << "100  " << "";
+    QTest::newRow("km joined") << "en_US" << km << "100km" << "";
+    QTest::newRow("km spelled out, capitals") << "en_US" << km << "100 Kilometres" << "";
+    QTest::newRow("kms") << "en_US" << km << "100 kms" << "";
+    QTest::newRow("litres L") << "en_US" << litres << "45.4 L" << "";
+    QTest::newRow("litres script l") << "en_US" << litres << QString("45.4\u2113") << "";
+    QTest::newRow("litres ltr") << "en_US" << litres << "45.4 ltr" << "";
+    QTest::newRow("cost dollar") << "en_US" << cost << "$62.10" << "";
+    QTest::newRow("cost word") << "en_IN" << cost << "Rs. 500" << "";
+    QTest::newRow("cost closer") << "en_IN" << cost << "Rs.500/-" << "";
+    QTest::newRow("cost Swedish closer") << "sv_SE" << cost << "62:-" << "";
+    QTest::newRow("cost dash closer") << "ja_JP" << cost << QString("\u00a51,500-") << "";
+    QTest::newRow("cost symbol after") << "de_DE" << cost << QString("62,- \u20ac") << "";
+    QTest::newRow("two numbers") << "en_US" << km << "100 25"
+                                 << QString("Read as 100: \u201c 25\u201d was not read");
+    QTest::newRow("letters") << "en_US" << km << "abc"
+                             << "Read as 0: the text does not begin with a number";
+    QTest::newRow("blanks only") << "en_US" << litres << "   "
+                                 << "Read as 0: the text does not begin with a number";
+    QTest::newRow("bracket left open") << "en_US" << cost << "(8.50"
+                                       << "Read as 0: the text does not begin with a number";
+    QTest::newRow("cost per litre") << "en_US" << cost << "62.10$/L"
+                                    << QString("Read as 62.1: \u201c/L\u201d was not read");
+    QTest::newRow("a letter after the number") << "en_US" << km << "1.5k"
+                                               << QString("Read as 1.5: \u201ck\u201d was not read");
+    QTest::newRow("a unit runs on") << "en_US" << km << "100kmh"
+                                    << QString("Read as 100: \u201ckmh\u201d was not read");
+    QTest::newRow("the other box's unit") << "en_US" << litres << "45 km"
+                                          << QString("Read as 45: \u201c km\u201d was not read");
+    QTest::newRow("a short word is a currency marker") << "en_US" << cost << "62.10 per" << "";
+    QTest::newRow("a long word is none") << "en_US" << cost << "62.10 dollars"
+                                         << QString("Read as 62.1: \u201c dollars\u201d was not read");
+    QTest::newRow("German number form") << "de_DE" << km << "45,5 km x"
+                                        << QString("Read as 45,5: \u201c x\u201d was not read");
+    QTest::newRow("Arabic-Indic digits")
+            << "ar_EG" << km << QString("\u0661\u0660\u0660 25")
+            << QString("Read as \u0661\u0660\u0660: \u201c 25\u201d was not read");
+    QTest::newRow("a long rest is cut") << "en_US" << km << QString("1" + QString(40, u'x'))
+                                        << QString("Read as 1: \u201c" + QString(23, u'x')
+                                                   + "\u2026\u201d was not read");
+}
+
+void TestNumberText::judgesWhatWasReadWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(EntryBox, box);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+
+    const RegionalSettings regional = settingsOfLocale(locale);
+    const EntryReading reading = ReadEntryText(text, box, regional);
+    QCOMPARE(DescribeEntryReading(text, reading, regional), description);
+    QCOMPARE(reading.readEnd == text.size(), description.isEmpty());
+    const double value = box == EntryBox::Cost ? ConvertAmountText(text, regional)
+                                               : ConvertNumberText(text, regional);
+    QCOMPARE_EXACT(reading.value, value);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

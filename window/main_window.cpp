@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "window/accessibility.h"
+#include "window/entry_mark.h"
 #include "window/failure_message.h"
 #include "window/fixed_size.h"
 #include "window/form_layout.h"
@@ -303,6 +304,10 @@ void frmMainForm::CalculateFigures()
     const bool entryMissing = m_txtKilometres->text().isEmpty() || m_txtLitres->text().isEmpty()
             || m_txtCost->text().isEmpty();
     if (!entryMissing) {
+        markEntriesNotReadWhole({ { m_txtKilometres, EntryBox::Kilometres },
+                                  { m_txtLitres, EntryBox::Litres },
+                                  { m_txtCost, EntryBox::Cost } },
+                                m_regional);
         const TripEntries entries{ m_txtKilometres->text(), m_txtLitres->text(), m_txtCost->text() };
         const FiguresOutcome outcome = ComputeFuelFigures(entries, m_regional);
         if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {

@@ -160,7 +160,7 @@ void TestAccessibility::boxTextIsOneRunOfAttributes()
     litres->setFocus(Qt::TabFocusReason);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(litres);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Litres:"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Litres"));
     QCOMPARE(accessible->text(QAccessible::Value), entry);
     QAccessibleTextInterface *text = accessible->textInterface();
     QVERIFY(text);

@@ -128,8 +128,8 @@ void TestReportCopy::contextMenuCopies_data()
     const QString whole = "Miles: 62.1\nGallons: 10\nMiles/Gallon: 6.21\nCents/Mile: $1.00\n"
                           "Litres/100 Km: 45.4";
     QTest::newRow("the selection") << true << "&Copy" << "Miles: 62.1";
-    QTest::newRow("the whole report, with a selection") << true << "Copy &Report" << whole;
-    QTest::newRow("the whole report") << false << "Copy &Report" << whole;
+    QTest::newRow("the whole report, with a selection") << true << "Copy R&eport" << whole;
+    QTest::newRow("the whole report") << false << "Copy R&eport" << whole;
 }
 
 void TestReportCopy::contextMenuCopies()
@@ -142,9 +142,9 @@ void TestReportCopy::contextMenuCopies()
     if (selectFirst)
         drag(onLine(0, 1), onLine(0, report()->width() - 2));
     const QMap<QString, bool> offered = useContextMenu(choice);
-    QCOMPARE(offered.keys(), QStringList({ "&Copy", "Copy &Report" }));
+    QCOMPARE(offered.keys(), QStringList({ "&Copy", "Copy R&eport" }));
     QCOMPARE(offered.value("&Copy"), selectFirst);
-    QVERIFY(offered.value("Copy &Report"));
+    QVERIFY(offered.value("Copy R&eport"));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QVERIFY(!QGuiApplication::clipboard()->text().contains(u'\r'));
 }
@@ -183,9 +183,9 @@ void TestReportCopy::emptyBoxOffersNothing()
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     drag(onLine(0, 1), onLine(1, report()->width() - 2));
     QCOMPARE(report()->selectedText(), QString());
-    const QMap<QString, bool> offered = useContextMenu(QStringLiteral("Copy &Report"));
+    const QMap<QString, bool> offered = useContextMenu(QStringLiteral("Copy R&eport"));
     QCOMPARE(offered.value("&Copy", true), false);
-    QCOMPARE(offered.value("Copy &Report", true), false);
+    QCOMPARE(offered.value("Copy R&eport", true), false);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 

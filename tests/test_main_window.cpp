@@ -524,15 +524,21 @@ void TestMainWindow::tooWideLineEndsInAnEllipsis()
 void TestMainWindow::tooLowBoxMarksItsLastLine_data()
 {
     QTest::addColumn<int>("room");
+    // Room for the last line down to its baseline, and no further: it still
+    // reads whole.
+    QTest::addColumn<bool>("descendersCut");
 
-    QTest::newRow("four lines") << 4;
-    QTest::newRow("two lines") << 2;
-    QTest::newRow("one line") << 1;
+    QTest::newRow("four lines") << 4 << false;
+    QTest::newRow("two lines") << 2 << false;
+    QTest::newRow("one line") << 1 << false;
+    QTest::newRow("five lines, the last one's descenders cut") << 5 << true;
+    QTest::newRow("two lines, the second one's descenders cut") << 2 << true;
 }
 
 void TestMainWindow::tooLowBoxMarksItsLastLine()
 {
     QFETCH(int, room);
+    QFETCH(bool, descendersCut);
 
     openWindow();
     fill("100", "45.4", "62.1");
@@ -540,10 +546,18 @@ void TestMainWindow::tooLowBoxMarksItsLastLine()
     auto *output = control<ReportBox>("lblOutput");
     const QFontMetrics metrics(output->font());
     const int frame = output->height() - output->contentsRect().height();
+    const QStringList whole = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
+    if (descendersCut) {
+        output->resize(output->width(), frame + (room - 1) * metrics.lineSpacing() + metrics.ascent() + 1);
+        const QStringList shown = output->visibleLines();
+        QCOMPARE(shown.size(), room);
+        QCOMPARE(shown.last(), whole[room - 1] + (room < whole.size() ? QStringLiteral("\u2026") : QString()));
+        QCOMPARE(output->toolTip(), whole.mid(room).join(u'\n'));
+        return;
+    }
     output->resize(output->width(),
                    frame + (room - 1) * metrics.lineSpacing() + metrics.height() + metrics.height() / 2);
 
-    const QStringList whole = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
     const QStringList shown = output->visibleLines();
     QCOMPARE(shown.size(), room);
     for (int i = 0; i < room - 1; ++i)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/report_box.h"
 
-#include <QAccessible>
+#include "window/accessibility.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -71,9 +72,7 @@ void ReportBox::showReport(const QString &report)
         unsetCursor();
     else
         setCursor(Qt::IBeamCursor);
-    // A screen reader speaks a notification when it is shown.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    announce(this, ReportMessage::Report);
 }
 
 QRect ReportBox::plainTextRect(const QLabel *label)
@@ -154,6 +153,8 @@ void ReportBox::copyReport()
     if (m_report.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(reportLines(m_report).join(u'\n'));
+    // Confirmed as a screen reader confirms a copy from a box.
+    announce(this, ReportMessage::Copied);
     emit reportCopied();
 }
 

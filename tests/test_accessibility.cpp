@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// What assistive technology is told: the window's role, the report as a
-// notification shown after each new report, and the boxes' text whole.
+// What assistive technology is told: the window's role, the report box as a
+// status bar whose notifications are shown after each new report and each
+// copy, the report's text a line per figure, the boxes' text whole, and the
+// access keys.
 #include "tests/window_fixture.h"
 #include "window/report_box.h"
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -20,13 +23,15 @@ namespace {
 struct SentEvent
 {
     QObject *object;
+    QAccessible::Id id;
     QAccessible::Event type;
 };
 std::vector<SentEvent> sentEvents; // NOLINT: Qt takes a plain function as the handler
 
 void recordEvent(QAccessibleEvent *event)
 {
-    sentEvents.push_back({ event->object(), event->type() });
+    sentEvents.push_back(
+            { event->object(), QAccessible::uniqueId(event->accessibleInterface()), event->type() });
 }
 
 } // namespace
@@ -37,7 +42,7 @@ class TestAccessibility : public QObject, private WindowFixture
 
 private:
     void openWindow() { QVERIFY(WindowFixture::openWindow()); }
-    qsizetype reportsShown() const;
+    qsizetype reportsShown(int message = 0) const;
 
 private slots:
     void initTestCase();
@@ -45,6 +50,10 @@ private slots:
 
     void windowIsAWindow();
     void reportIsANotification();
+    void reportTextHasALinePerFigure();
+    void copyIsConfirmed();
+    void accessKeysReachTheirControls_data();
+    void accessKeysReachTheirControls();
     void eachNewReportIsAnnounced_data();
     void eachNewReportIsAnnounced();
     void boxTextIsOneRunOfAttributes_data();
@@ -68,11 +77,13 @@ void TestAccessibility::cleanup()
     sentEvents.clear();
 }
 
-qsizetype TestAccessibility::reportsShown() const
+// How often the report box's message was shown: the report (0) or the copy (1).
+qsizetype TestAccessibility::reportsShown(int message) const
 {
-    QObject *output = control<QObject>("lblOutput");
-    return std::count_if(sentEvents.begin(), sentEvents.end(), [output](const SentEvent &sent) {
-        return sent.object == output && sent.type == QAccessible::ObjectShow;
+    QAccessibleInterface *status = QAccessible::queryAccessibleInterface(control<QObject>("lblOutput"));
+    const QAccessible::Id id = QAccessible::uniqueId(status->child(message));
+    return std::count_if(sentEvents.begin(), sentEvents.end(), [id](const SentEvent &sent) {
+        return sent.id == id && sent.type == QAccessible::ObjectShow;
     });
 }
 
@@ -87,17 +98,100 @@ void TestAccessibility::windowIsAWindow()
     QCOMPARE(accessible->childCount(), 9);
 }
 
+// A status bar holding the report and the copy's confirmation as
+// notifications: a screen reader speaks them without a role word.
 void TestAccessibility::reportIsANotification()
 {
     openWindow();
     auto *output = control<ReportBox>("lblOutput");
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(output);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QCOMPARE(accessible->role(), QAccessible::StatusBar);
     QVERIFY(!accessible->state().focusable);
     QCOMPARE(accessible->text(QAccessible::Name), QString());
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("The figures of the trip"));
     QCOMPARE(accessible->parent()->object(), window());
+    QCOMPARE(accessible->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface *message = accessible->child(i);
+        QCOMPARE(message->role(), QAccessible::Notification);
+        QCOMPARE(message->parent(), accessible);
+        QCOMPARE(accessible->indexOfChild(message), i);
+    }
+    QCOMPARE(accessible->child(0)->text(QAccessible::Name), QString());
+    QCOMPARE(accessible->child(1)->text(QAccessible::Name),
+             QStringLiteral("Copied the report to the clipboard."));
+}
+
+// One line per figure, for a screen reader's review to read line by line.
+void TestAccessibility::reportTextHasALinePerFigure()
+{
+    openWindow();
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(control<QObject>("lblOutput"))->textInterface();
+    QVERIFY(text);
+    const QStringList figures = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
+    QCOMPARE(text->text(0, text->characterCount()), figures.join(u'\n'));
+    int offset = 0;
+    for (const QString &figure : figures) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed(), figure);
+        offset = end;
+    }
+    QCOMPARE(offset, text->characterCount());
+}
+
+// A copy of the report, by the shortcut or a menu, is confirmed as shown.
+void TestAccessibility::copyIsConfirmed()
+{
+    openWindow();
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    sentEvents.clear();
+    QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reportsShown(1), 1);
+    QCOMPARE(reportsShown(0), 0);
+}
+
+// Alt and the underlined letter: the captions' keys move to their boxes and
+// select the value, the buttons' press them.
+void TestAccessibility::accessKeysReachTheirControls_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+
+    QTest::newRow("Alt+K") << int(Qt::Key_K) << "txtKilometres";
+    QTest::newRow("Alt+L") << int(Qt::Key_L) << "txtLitres";
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << "txtCost";
+    QTest::newRow("Alt+G") << int(Qt::Key_G) << "cmdGo";
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << "cmdExit";
+}
+
+void TestAccessibility::accessKeysReachTheirControls()
+{
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+
+    openWindow();
+    fill("100", "45.4", "62.1");
+    QWidget *control = this->control<QWidget>(reached.toLatin1().constData());
+    box("txtCost")->setFocus(Qt::TabFocusReason);
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        QTest::keyClick(focused(), Qt::Key(key), Qt::AltModifier);
+        // A button's access key presses it as a click shown on screen.
+        QTRY_COMPARE(clicks.count(), 1);
+        return;
+    }
+    QTest::keyClick(focused(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(focused(), control);
+    auto *box = qobject_cast<QLineEdit *>(control);
+    QTRY_COMPARE(box->selectedText(), box->text());
+    // Nothing typed into the box the key left.
+    QCOMPARE(this->box("txtCost")->text(), QStringLiteral("62.1"));
 }
 
 // Once per report: not for a failure, whose warning box speaks for itself,
@@ -160,7 +254,7 @@ void TestAccessibility::boxTextIsOneRunOfAttributes()
     litres->setFocus(Qt::TabFocusReason);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(litres);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Litres:"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Litres"));
     QCOMPARE(accessible->text(QAccessible::Value), entry);
     QAccessibleTextInterface *text = accessible->textInterface();
     QVERIFY(text);

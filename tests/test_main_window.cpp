@@ -77,16 +77,16 @@ void TestMainWindow::controlsSitAtTheirPlaces_data()
     QTest::addColumn<QRect>("twips");
 
     // In the order they are created.
-    QTest::newRow("cmdExit") << "cmdExit" << "QPushButton" << "Exit" << QRect(1500, 3060, 1215, 495);
+    QTest::newRow("cmdExit") << "cmdExit" << "QPushButton" << "E&xit" << QRect(1500, 3060, 1215, 495);
     QTest::newRow("txtCost") << "txtCost" << "QLineEdit" << "" << QRect(1140, 1080, 1515, 375);
     QTest::newRow("txtLitres") << "txtLitres" << "QLineEdit" << "" << QRect(1140, 600, 1515, 375);
     QTest::newRow("txtKilometres") << "txtKilometres" << "QLineEdit" << ""
                                    << QRect(1140, 120, 1515, 375);
-    QTest::newRow("cmdGo") << "cmdGo" << "QPushButton" << "Go Figure" << QRect(120, 3060, 1215, 495);
+    QTest::newRow("cmdGo") << "cmdGo" << "QPushButton" << "&Go Figure" << QRect(120, 3060, 1215, 495);
     QTest::newRow("lblOutput") << "lblOutput" << "QLabel" << "" << QRect(120, 1560, 2595, 1095);
-    QTest::newRow("Label3") << "Label3" << "QLabel" << "Cost:" << QRect(120, 1140, 915, 255);
-    QTest::newRow("Label2") << "Label2" << "QLabel" << "Litres:" << QRect(120, 660, 915, 255);
-    QTest::newRow("Label1") << "Label1" << "QLabel" << "Kilometres:" << QRect(120, 180, 915, 255);
+    QTest::newRow("Label3") << "Label3" << "QLabel" << "&Cost:" << QRect(120, 1140, 915, 255);
+    QTest::newRow("Label2") << "Label2" << "QLabel" << "&Litres:" << QRect(120, 660, 915, 255);
+    QTest::newRow("Label1") << "Label1" << "QLabel" << "&Kilometres:" << QRect(120, 180, 915, 255);
 }
 
 void TestMainWindow::controlsSitAtTheirPlaces()
@@ -261,7 +261,8 @@ void TestMainWindow::enterPressesGo()
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(control<QLabel>("lblOutput")->text(), expectedReport("100", "45.4", "62.1"));
     QCOMPARE(focused(), this->box("txtKilometres"));
-    QCOMPARE(this->box("txtKilometres")->selectedText(), QStringLiteral("100"));
+    // Selected once the focus change has been told to a screen reader.
+    QTRY_COMPARE(this->box("txtKilometres")->selectedText(), QStringLiteral("100"));
 }
 
 void TestMainWindow::escapeOrExitEndsTheProgram_data()
@@ -328,7 +329,7 @@ void TestMainWindow::missingEntryOnlyMovesTheFocus()
 
     QCOMPARE(control<QLabel>("lblOutput")->text(), earlier);
     QCOMPARE(focused(), box("txtKilometres"));
-    QCOMPARE(box("txtKilometres")->selectedText(), kilometres);
+    QTRY_COMPARE(box("txtKilometres")->selectedText(), kilometres);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -493,7 +494,7 @@ void TestMainWindow::tooWideLineEndsInAnEllipsis()
 
     auto *output = control<ReportBox>("lblOutput");
     const QString report = expectedReport(trip[0], trip[1], trip[2]);
-    QCOMPARE(output->text(), report);
+    QCOMPARE(output->report(), report);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(output);
     QCOMPARE(accessible->text(QAccessible::Name), report);
 
@@ -523,15 +524,21 @@ void TestMainWindow::tooWideLineEndsInAnEllipsis()
 void TestMainWindow::tooLowBoxMarksItsLastLine_data()
 {
     QTest::addColumn<int>("room");
+    // Room for the last line down to its baseline, and no further: it still
+    // reads whole.
+    QTest::addColumn<bool>("descendersCut");
 
-    QTest::newRow("four lines") << 4;
-    QTest::newRow("two lines") << 2;
-    QTest::newRow("one line") << 1;
+    QTest::newRow("four lines") << 4 << false;
+    QTest::newRow("two lines") << 2 << false;
+    QTest::newRow("one line") << 1 << false;
+    QTest::newRow("five lines, the last one's descenders cut") << 5 << true;
+    QTest::newRow("two lines, the second one's descenders cut") << 2 << true;
 }
 
 void TestMainWindow::tooLowBoxMarksItsLastLine()
 {
     QFETCH(int, room);
+    QFETCH(bool, descendersCut);
 
     openWindow();
     fill("100", "45.4", "62.1");
@@ -539,17 +546,25 @@ void TestMainWindow::tooLowBoxMarksItsLastLine()
     auto *output = control<ReportBox>("lblOutput");
     const QFontMetrics metrics(output->font());
     const int frame = output->height() - output->contentsRect().height();
+    const QStringList whole = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
+    if (descendersCut) {
+        output->resize(output->width(), frame + (room - 1) * metrics.lineSpacing() + metrics.ascent() + 1);
+        const QStringList shown = output->visibleLines();
+        QCOMPARE(shown.size(), room);
+        QCOMPARE(shown.last(), whole[room - 1] + (room < whole.size() ? QStringLiteral("\u2026") : QString()));
+        QCOMPARE(output->toolTip(), whole.mid(room).join(u'\n'));
+        return;
+    }
     output->resize(output->width(),
                    frame + (room - 1) * metrics.lineSpacing() + metrics.height() + metrics.height() / 2);
 
-    const QStringList whole = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
     const QStringList shown = output->visibleLines();
     QCOMPARE(shown.size(), room);
     for (int i = 0; i < room - 1; ++i)
         QCOMPARE(shown[i], whole[i]);
     QCOMPARE(shown.last(), whole[room - 1] + u'\u2026');
     QCOMPARE(output->toolTip(), whole.mid(room).join(u'\n'));
-    QCOMPARE(output->text(), whole.join(QStringLiteral("\r\n")));
+    QCOMPARE(output->report(), whole.join(QStringLiteral("\r\n")));
     QVERIFY(!output->grab().isNull());
 
     // Back at its full height, every line shows and no tooltip is left.
@@ -562,7 +577,7 @@ void TestMainWindow::screenReaderNamesTheBoxesAndReadsTheReport()
 {
     openWindow();
     const std::pair<const char *, const char *> captions[] = {
-        { "txtKilometres", "Kilometres:" }, { "txtLitres", "Litres:" }, { "txtCost", "Cost:" }
+        { "txtKilometres", "Kilometres" }, { "txtLitres", "Litres" }, { "txtCost", "Cost" }
     };
     for (const auto &[name, caption] : captions) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box(name));

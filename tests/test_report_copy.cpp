@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The report can be selected with the mouse and copied, whole or in part,
-// while the keyboard focus stays in the boxes.
+// while the keyboard focus stays in the boxes; from the keyboard, every
+// control's menu and a window-wide shortcut copy it.
 #include "tests/window_fixture.h"
 #include "window/report_box.h"
 
@@ -8,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestReportCopy : public QObject, private WindowFixture
@@ -34,6 +36,11 @@ private slots:
     void selectingLeavesTheFocus();
     void newReportClearsTheSelection();
     void emptyBoxOffersNothing();
+    void dragSetsThePrimarySelection();
+    void keyboardOpensTheFocusedControlsMenu_data();
+    void keyboardOpensTheFocusedControlsMenu();
+    void shortcutCopiesTheWholeReport_data();
+    void shortcutCopiesTheWholeReport();
 };
 
 void TestReportCopy::cleanup()
@@ -128,8 +135,8 @@ void TestReportCopy::contextMenuCopies_data()
     const QString whole = "Miles: 62.1\nGallons: 10\nMiles/Gallon: 6.21\nCents/Mile: $1.00\n"
                           "Litres/100 Km: 45.4";
     QTest::newRow("the selection") << true << "&Copy" << "Miles: 62.1";
-    QTest::newRow("the whole report, with a selection") << true << "Copy &Report" << whole;
-    QTest::newRow("the whole report") << false << "Copy &Report" << whole;
+    QTest::newRow("the whole report, with a selection") << true << "Copy R&eport" << whole;
+    QTest::newRow("the whole report") << false << "Copy R&eport" << whole;
 }
 
 void TestReportCopy::contextMenuCopies()
@@ -142,9 +149,9 @@ void TestReportCopy::contextMenuCopies()
     if (selectFirst)
         drag(onLine(0, 1), onLine(0, report()->width() - 2));
     const QMap<QString, bool> offered = useContextMenu(choice);
-    QCOMPARE(offered.keys(), QStringList({ "&Copy", "Copy &Report" }));
+    QCOMPARE(offered.keys(), QStringList({ "&Copy", "Copy R&eport" }));
     QCOMPARE(offered.value("&Copy"), selectFirst);
-    QVERIFY(offered.value("Copy &Report"));
+    QVERIFY(offered.value("Copy R&eport"));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QVERIFY(!QGuiApplication::clipboard()->text().contains(u'\r'));
 }
@@ -183,10 +190,117 @@ void TestReportCopy::emptyBoxOffersNothing()
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     drag(onLine(0, 1), onLine(1, report()->width() - 2));
     QCOMPARE(report()->selectedText(), QString());
-    const QMap<QString, bool> offered = useContextMenu(QStringLiteral("Copy &Report"));
+    const QMap<QString, bool> offered = useContextMenu(QStringLiteral("Copy R&eport"));
     QCOMPARE(offered.value("&Copy", true), false);
-    QCOMPARE(offered.value("Copy &Report", true), false);
+    QCOMPARE(offered.value("Copy R&eport", true), false);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// Qt's own selection sets the primary selection, which the middle button
+// pastes on X11. The offscreen platform has none: this runs under Xvfb in the
+// checks.
+void TestReportCopy::dragSetsThePrimarySelection()
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no primary selection");
+    openWindowWithAReport();
+    drag(onLine(0, 1), onLine(1, report()->width() - 2));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                 QStringLiteral("Miles: 62.1\nGallons: 10"));
+    QCOMPARE(focused(), box("txtKilometres"));
+}
+
+namespace {
+
+const char *const Controls[] = { "txtKilometres", "txtLitres", "txtCost", "cmdGo", "cmdExit" };
+const QString WholeReport = QStringLiteral(
+        "Miles: 62.1\nGallons: 10\nMiles/Gallon: 6.21\nCents/Mile: $1.00\nLitres/100 Km: 45.4");
+
+} // namespace
+
+// Shift+F10 and the Menu key open the focused control's menu, which ends
+// with Copy Report and its shortcut; Escape then closes the menu, and the
+// program goes on.
+void TestReportCopy::keyboardOpensTheFocusedControlsMenu_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("menuKey");
+
+    for (const char *name : Controls) {
+        QTest::addRow("Shift+F10 in %s", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("Menu key in %s", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestReportCopy::keyboardOpensTheFocusedControlsMenu()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, menuKey);
+
+    openWindowWithAReport();
+    QWidget *control = this->control<QWidget>(name.toLatin1().constData());
+    control->setFocus(Qt::TabFocusReason);
+    if (menuKey) {
+        // Qt turns the Menu key into this event for the focused widget, at
+        // its cursor; the platform, not the key event, starts it.
+        const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &event);
+    } else {
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+    }
+
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *last = menu->actions().constLast();
+    QCOMPARE(last->text(), QStringLiteral("Copy R&eport"));
+    QVERIFY(last->isEnabled());
+    QCOMPARE(last->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QVERIFY(last->isShortcutVisibleInContextMenu());
+    // A box keeps its own edit menu above; opened from the keyboard, the
+    // first item is current, for a screen reader to speak.
+    if (qobject_cast<QLineEdit *>(control))
+        QVERIFY(menu->actions().size() > 2);
+    QVERIFY(menu->activeAction());
+
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(window()->isVisible());
+    QCOMPARE(focused(), control);
+
+    // The same menu copies the report.
+    QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    menu->actions().constLast()->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), WholeReport);
+}
+
+// Ctrl+Shift+C copies the whole report, lines ending in '\n', wherever the
+// focus is, and the copy is told.
+void TestReportCopy::shortcutCopiesTheWholeReport_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char *name : Controls)
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void TestReportCopy::shortcutCopiesTheWholeReport()
+{
+    QFETCH(QString, name);
+
+    openWindowWithAReport();
+    QSignalSpy copied(report(), &ReportBox::reportCopied);
+    QWidget *control = this->control<QWidget>(name.toLatin1().constData());
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), WholeReport);
+    QCOMPARE(copied.count(), 1);
+    QCOMPARE(focused(), control);
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        QVERIFY(!box->text().contains(u'C', Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(TestReportCopy)

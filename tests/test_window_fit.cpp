@@ -27,8 +27,9 @@ QString describe(const QRect &rect)
 // Where a label's text is drawn and what it needs, as its style lays it out.
 QRect laidOutText(const QLabel *label, const QString &text)
 {
+    // An access key's '&' is drawn as the underline of the letter after it.
     return label->fontMetrics().boundingRect(ReportBox::plainTextRect(label),
-                                             int(label->alignment()), text);
+                                             int(label->alignment()) | Qt::TextShowMnemonic, text);
 }
 
 } // namespace
@@ -105,7 +106,8 @@ void TestWindowFit::verifyAllTextWhole()
         option.rect = button->rect();
         const QRect inside =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QRect text = button->fontMetrics().boundingRect(inside, Qt::AlignCenter, button->text());
+        const QRect text = button->fontMetrics().boundingRect(
+                inside, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
         QVERIFY2(inside.contains(text), qPrintable(QStringLiteral("%1: text %2 in %3")
                                                            .arg(button->text(), describe(text),
                                                                 describe(inside))));
@@ -136,7 +138,7 @@ void TestWindowFit::verifyCutReportIsMarked()
 {
     auto *output = control<ReportBox>("lblOutput");
     output->showReport(frmMainForm::widestReport(americanEnglish()));
-    const QStringList whole = output->text().split(QStringLiteral("\r\n"));
+    const QStringList whole = output->report().split(QStringLiteral("\r\n"));
     const QStringList shown = output->visibleLines();
     QVERIFY(!shown.isEmpty() && shown.size() <= whole.size());
     QStringList missing;

@@ -8,22 +8,139 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
 
 namespace {
 
-// The report as a notification: a screen reader speaks a notification that
-// is shown, where it ignores a change of name on a label without focus.
-class ReportBoxAccessible : public QAccessibleWidget
+// A message of the report box as a screen reader gets it: a notification,
+// spoken when it is shown. Inside a status bar it is spoken without the word
+// "notification" before it.
+class ReportMessageAccessible : public QAccessibleInterface
 {
 public:
-    explicit ReportBoxAccessible(ReportBox *box) : QAccessibleWidget(box, QAccessible::Notification)
+    ReportMessageAccessible(ReportBox *box, ReportMessage message) : m_box(box), m_message(message)
     { }
+
+    bool isValid() const override { return !m_box.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_box->window()->windowHandle(); }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_box.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Name)
+            return {};
+        return m_message == ReportMessage::Report ? m_box->report()
+                                                  : QStringLiteral("Copied the report to the clipboard.");
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override { return parent()->rect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<ReportBox> m_box;
+    ReportMessage m_message;
+};
+
+// The report box as a status bar holding its two messages. Its name and text
+// are the whole report, whatever the box has room for; the text one line per
+// figure, which a screen reader's review reads line by line.
+class ReportBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ReportBoxAccessible(ReportBox *box) : QAccessibleWidget(box, QAccessible::StatusBar)
+    {
+        for (const ReportMessage message : { ReportMessage::Report, ReportMessage::Copied })
+            m_messages.append(QAccessible::registerAccessibleInterface(
+                    new ReportMessageAccessible(box, message)));
+    }
+    ~ReportBoxAccessible() override
+    {
+        for (const QAccessible::Id message : m_messages)
+            QAccessible::deleteAccessibleInterface(message);
+    }
+    ReportBoxAccessible(const ReportBoxAccessible &) = delete;
+    ReportBoxAccessible &operator=(const ReportBoxAccessible &) = delete;
+
+    QAccessibleInterface *message(ReportMessage message) const
+    {
+        return QAccessible::accessibleInterface(m_messages[int(message)]);
+    }
+    int childCount() const override { return int(m_messages.size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index >= 0 && index < m_messages.size() ? QAccessible::accessibleInterface(m_messages[index])
+                                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < m_messages.size(); ++i) {
+            if (QAccessible::accessibleInterface(m_messages[i]) == child)
+                return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Name)
-            return static_cast<const ReportBox *>(widget())->text();
+            return static_cast<const ReportBox *>(widget())->report();
         return QAccessibleWidget::text(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return report().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(report().size()); }
+
+    // Nothing to select or place a cursor in: the report is read, not edited.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        // One run over the whole text, as the boxes give theirs.
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QList<QAccessible::Id> m_messages;
+
+    QString report() const
+    {
+        return static_cast<const ReportBox *>(widget())->report().replace(QStringLiteral("\r\n"),
+                                                                          QStringLiteral("\n"));
     }
 };
 
@@ -45,4 +162,14 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(accessibleInterface);
+}
+
+void announce(ReportBox *box, ReportMessage message)
+{
+    // Nothing to tell, and no interface to make, where no screen reader listens.
+    if (!QAccessible::isActive())
+        return;
+    auto *status = static_cast<ReportBoxAccessible *>(QAccessible::queryAccessibleInterface(box));
+    QAccessibleEvent shown(status->message(message), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

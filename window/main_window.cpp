@@ -10,11 +10,14 @@
 
 #include "window/window_icon_images.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -57,13 +60,21 @@ QPushButton *createButton(const QString &caption, const QString &name, QWidget *
     return button;
 }
 
+// The caption's access key moves to its box.
 QLabel *createCaption(const QString &caption, const QString &name, QLineEdit *box, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A screen reader announces the box by its caption.
     label->setBuddy(box);
+    // A screen reader announces the box by its caption, without the colon it
+    // would read aloud.
+    QString spoken = caption;
+    spoken.remove(u'&');
+    if (spoken.endsWith(u':'))
+        spoken.chop(1);
+    label->setAccessibleName(spoken);
+    box->setAccessibleName(spoken);
     return label;
 }
 
@@ -99,16 +110,17 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
     createControls();
     placeControls();
     connectControls();
+    connectMenus();
     m_cmdGo->setFocus();
 }
 
 void frmMainForm::createControls()
 {
-    m_cmdExit = createButton(QStringLiteral("Exit"), QStringLiteral("cmdExit"), this);
+    m_cmdExit = createButton(QStringLiteral("E&xit"), QStringLiteral("cmdExit"), this);
     m_txtCost = createTextBox(QStringLiteral("txtCost"), this);
     m_txtLitres = createTextBox(QStringLiteral("txtLitres"), this);
     m_txtKilometres = createTextBox(QStringLiteral("txtKilometres"), this);
-    m_cmdGo = createButton(QStringLiteral("Go Figure"), QStringLiteral("cmdGo"), this);
+    m_cmdGo = createButton(QStringLiteral("&Go Figure"), QStringLiteral("cmdGo"), this);
     m_cmdGo->setDefault(true);
 
     m_lblOutput = new ReportBox(this);
@@ -120,9 +132,9 @@ void frmMainForm::createControls()
     m_lblOutput->setForegroundRole(QPalette::Text);
     m_lblOutput->setAccessibleDescription(QStringLiteral("The figures of the trip"));
 
-    m_label3 = createCaption(QStringLiteral("Cost:"), QStringLiteral("Label3"), m_txtCost, this);
-    m_label2 = createCaption(QStringLiteral("Litres:"), QStringLiteral("Label2"), m_txtLitres, this);
-    m_label1 = createCaption(QStringLiteral("Kilometres:"), QStringLiteral("Label1"),
+    m_label3 = createCaption(QStringLiteral("&Cost:"), QStringLiteral("Label3"), m_txtCost, this);
+    m_label2 = createCaption(QStringLiteral("&Litres:"), QStringLiteral("Label2"), m_txtLitres, this);
+    m_label1 = createCaption(QStringLiteral("&Kilometres:"), QStringLiteral("Label1"),
                              m_txtKilometres, this);
 }
 
@@ -211,6 +223,53 @@ void frmMainForm::connectControls()
     setTabOrder(m_txtCost, m_cmdExit);
 }
 
+// Every control's context menu, from the mouse, the Menu key or Shift+F10,
+// ends with the report's "Copy Report": the report never takes the focus, and
+// so is copied from where the focus is. The window's own event filter opens
+// them; no key goes to a handler of ours.
+void frmMainForm::connectMenus()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{ m_cmdGo, m_cmdExit })
+        control->installEventFilter(this);
+    // Shift+F10 opens the focused control's menu, as the Menu key does.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &frmMainForm::openFocusedMenu);
+}
+
+void frmMainForm::openFocusedMenu()
+{
+    QWidget *control = focusWidget();
+    if (!control)
+        return;
+    // Where the Menu key opens it: at a box's cursor, or amid a button.
+    const auto *box = qobject_cast<const QLineEdit *>(control);
+    const QPoint at = box ? box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()
+                          : control->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &request);
+}
+
+void frmMainForm::openMenu(QWidget *control, const QContextMenuEvent &request)
+{
+    auto *box = qobject_cast<QLineEdit *>(control);
+    QMenu *menu = box ? box->createStandardContextMenu() : new QMenu(control);
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    menu->addAction(m_lblOutput->copyReportAction());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(request.globalPos());
+    // Opened from the keyboard, its first item is current, as on the
+    // desktop, and a screen reader speaks it.
+    if (request.reason() == QContextMenuEvent::Keyboard) {
+        const QList<QAction *> actions = menu->actions();
+        const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->isEnabled() && !action->isSeparator();
+        });
+        if (first != actions.end())
+            menu->setActiveAction(*first);
+    }
+}
+
 // The fit follows the desktop: a new application font (a platform theme sets
 // one when the user picks another), another screen, or the screen's new
 // resolution or free space.
@@ -262,14 +321,20 @@ void frmMainForm::followScreen(QScreen *display)
 
 bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        openMenu(static_cast<QWidget *>(watched), *static_cast<QContextMenuEvent *>(event));
+        return true;
+    }
     if (event->type() == QEvent::FocusIn
         && selectsOnFocusIn(static_cast<QFocusEvent *>(event)->reason())) {
+        // Once the focus change is told to a screen reader, which comes after
+        // this event: selected before, the value would be spoken twice.
         if (watched == m_txtKilometres)
-            txtKilometres_GotFocus();
+            QMetaObject::invokeMethod(this, &frmMainForm::txtKilometres_GotFocus, Qt::QueuedConnection);
         else if (watched == m_txtLitres)
-            txtLitres_GotFocus();
+            QMetaObject::invokeMethod(this, &frmMainForm::txtLitres_GotFocus, Qt::QueuedConnection);
         else if (watched == m_txtCost)
-            txtCost_GotFocus();
+            QMetaObject::invokeMethod(this, &frmMainForm::txtCost_GotFocus, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
@@ -50,6 +51,9 @@ private:
     void fitAgain();
     QMessageBox *warningBox();
     void connectControls();
+    void connectMenus();
+    void openMenu(QWidget *control, const QContextMenuEvent &request);
+    void openFocusedMenu();
 
     void cmdGo_Click();
     void cmdExit_Click();

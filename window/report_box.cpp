@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "window/report_box.h"
 
-#include <QAccessible>
+#include "window/accessibility.h"
+
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QScreen>
-#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -16,9 +16,11 @@
 
 namespace {
 
+const QString ReportLineEnd = QStringLiteral("\r\n");
+
 QStringList reportLines(const QString &report)
 {
-    return report.isEmpty() ? QStringList() : report.split(QStringLiteral("\r\n"));
+    return report.isEmpty() ? QStringList() : report.split(ReportLineEnd);
 }
 
 // A line as rows that each fit the width: an amount of hundreds of digits
@@ -45,20 +47,32 @@ ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Selectable with the mouse, the primary selection on X11 set by Qt. The
+    // flags give a label the click focus; the report never takes the focus.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_copyReport = new QAction(QStringLiteral("Copy R&eport"), this);
+    m_copyReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_copyReport->setShortcutContext(Qt::WindowShortcut);
+    m_copyReport->setShortcutVisibleInContextMenu(true);
+    m_copyReport->setEnabled(false);
+    connect(m_copyReport, &QAction::triggered, this, &ReportBox::copyReport);
+    // Its shortcut works wherever the focus is in the window.
+    addAction(m_copyReport);
 }
 
 void ReportBox::showReport(const QString &report)
 {
-    setText(report);
-    clearSelection();
-    updateToolTip();
+    m_report = report;
+    m_copyReport->setEnabled(!report.isEmpty());
+    showFitted();
+    setSelection(0, 0);
     if (report.isEmpty())
         unsetCursor();
     else
         setCursor(Qt::IBeamCursor);
-    // A screen reader speaks a notification when it is shown.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    announce(this, ReportMessage::Report);
 }
 
 QRect ReportBox::plainTextRect(const QLabel *label)
@@ -73,185 +87,42 @@ QRect ReportBox::plainTextRect(const QLabel *label)
     return rect;
 }
 
-QRect ReportBox::textRect() const
-{
-    return plainTextRect(this);
-}
-
 QStringList ReportBox::visibleLines() const
 {
-    const int width = textRect().width();
-    const QStringList whole = reportLines(text());
+    const QRect room = plainTextRect(this);
+    const QStringList whole = reportLines(m_report);
     QStringList lines;
     for (const QString &line : whole)
-        lines.append(fontMetrics().elidedText(line, Qt::ElideRight, width));
+        lines.append(fontMetrics().elidedText(line, Qt::ElideRight, room.width()));
 
-    // As many lines as the box is high, the last then marked as followed by more.
-    QTextLayout layout;
-    layOut(layout, lines);
-    qsizetype shown = 0;
-    while (shown < layout.lineCount() && shown < lines.size()) {
-        const QTextLine line = layout.lineAt(int(shown));
-        // A line whose descenders alone are cut still reads whole: what
-        // stands on its baseline must show.
-        if (shown > 0 && line.y() + line.ascent() > textRect().height())
-            break;
+    // As many lines as the box is high, each a whole line's height below the
+    // last; the last then marked as followed by more. A line whose descenders
+    // alone are cut still reads whole: what stands on its baseline must show.
+    const QFontMetricsF metrics(font());
+    const qreal pitch = std::ceil(std::ceil(metrics.ascent() + metrics.descent())
+                                  + metrics.leading());
+    qsizetype shown = std::min<qsizetype>(1, lines.size());
+    while (shown < lines.size() && qreal(shown) * pitch + metrics.ascent() <= room.height())
         ++shown;
-    }
     if (shown < lines.size()) {
         lines.resize(shown);
         const QString ellipsis(QChar(0x2026));
         QString &last = lines.last();
         last = fontMetrics().elidedText(whole[shown - 1], Qt::ElideRight,
-                                        width - fontMetrics().horizontalAdvance(ellipsis));
+                                        room.width() - fontMetrics().horizontalAdvance(ellipsis));
         if (!last.endsWith(ellipsis))
             last += ellipsis;
     }
     return lines;
 }
 
-// The shown lines as one layout, each line placed as QLabel places the lines
-// of its text, and so as the box's size was worked out.
-void ReportBox::layOut(QTextLayout &layout, const QStringList &lines) const
+// The label's own text is what fits; the tooltip holds the rest.
+void ReportBox::showFitted()
 {
-    layout.setText(lines.join(QChar::LineSeparator));
-    layout.setFont(font());
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setTextDirection(layoutDirection());
-    layout.setTextOption(option);
-
-    const qreal leading = QFontMetricsF(font()).leading();
-    qreal height = -leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(textRect().width());
-        height = std::ceil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-}
-
-int ReportBox::positionAt(const QPoint &point) const
-{
-    QTextLayout layout;
-    layOut(layout, visibleLines());
-    const QPointF inText = point - textRect().topLeft();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        if (inText.y() < line.y() + line.height() || i == layout.lineCount() - 1)
-            return line.xToCursor(inText.x());
-    }
-    return 0;
-}
-
-void ReportBox::clearSelection()
-{
-    m_selectionAnchor = m_selectionEnd = 0;
-    update();
-}
-
-QString ReportBox::selectedText() const
-{
-    const int start = std::min(m_selectionAnchor, m_selectionEnd);
-    const int length = std::abs(m_selectionEnd - m_selectionAnchor);
-    return visibleLines().join(u'\n').mid(start, length);
-}
-
-void ReportBox::copySelection() const
-{
-    if (m_selectionAnchor != m_selectionEnd)
-        QGuiApplication::clipboard()->setText(selectedText());
-}
-
-void ReportBox::copyReport() const
-{
-    if (!text().isEmpty())
-        QGuiApplication::clipboard()->setText(reportLines(text()).join(u'\n'));
-}
-
-void ReportBox::paintEvent(QPaintEvent *event)
-{
-    // The frame and the background as QLabel draws them; the text here.
-    QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call): not QLabel's text
-    QTextLayout layout;
-    layOut(layout, visibleLines());
-    QList<QTextLayout::FormatRange> selections;
-    if (m_selectionAnchor != m_selectionEnd) {
-        QTextLayout::FormatRange selected;
-        selected.start = std::min(m_selectionAnchor, m_selectionEnd);
-        selected.length = std::abs(m_selectionEnd - m_selectionAnchor);
-        selected.format.setBackground(palette().brush(QPalette::Highlight));
-        selected.format.setForeground(palette().brush(QPalette::HighlightedText));
-        selections.append(selected);
-    }
-    QPainter painter(this);
-    painter.setClipRect(textRect());
-    painter.setPen(palette().color(foregroundRole()));
-    layout.draw(&painter, textRect().topLeft(), selections);
-}
-
-void ReportBox::resizeEvent(QResizeEvent *event)
-{
-    QLabel::resizeEvent(event);
-    clearSelection();
-    updateToolTip();
-}
-
-void ReportBox::changeEvent(QEvent *event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        clearSelection();
-        updateToolTip();
-    }
-}
-
-void ReportBox::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(event);
-        return;
-    }
-    m_selectionAnchor = m_selectionEnd = positionAt(event->position().toPoint());
-    update();
-}
-
-void ReportBox::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!(event->buttons() & Qt::LeftButton)) {
-        QLabel::mouseMoveEvent(event);
-        return;
-    }
-    m_selectionEnd = positionAt(event->position().toPoint());
-    update();
-}
-
-void ReportBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    // Where the desktop has a selection to paste with the middle button.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::LeftButton && clipboard->supportsSelection()
-        && m_selectionAnchor != m_selectionEnd)
-        clipboard->setText(selectedText(), QClipboard::Selection);
-}
-
-void ReportBox::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu menu(this);
-    QAction *copy = menu.addAction(QStringLiteral("&Copy"), this, &ReportBox::copySelection);
-    copy->setEnabled(m_selectionAnchor != m_selectionEnd);
-    QAction *copyAll = menu.addAction(QStringLiteral("Copy &Report"), this, &ReportBox::copyReport);
-    copyAll->setEnabled(!text().isEmpty());
-    menu.exec(event->globalPos());
-}
-
-void ReportBox::updateToolTip()
-{
-    const QStringList whole = reportLines(text());
+    const QStringList whole = reportLines(m_report);
     const QStringList shown = visibleLines();
+    setText(shown == whole ? m_report : shown.join(ReportLineEnd));
+
     const QFontMetrics tipMetrics(QToolTip::font());
     const int tipWidth = std::max(200, screen()->availableGeometry().width() * 3 / 4);
     // Every line cut at its end, and every line not shown.
@@ -263,4 +134,50 @@ void ReportBox::updateToolTip()
         missing.append(wrapped(whole[i], tipMetrics, tipWidth));
     }
     setToolTip(missing.join(u'\n'));
+}
+
+QString ReportBox::selectedText() const
+{
+    // QLabel ends each line in a paragraph separator.
+    return QLabel::selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void ReportBox::copySelection() const
+{
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void ReportBox::copyReport()
+{
+    if (m_report.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(reportLines(m_report).join(u'\n'));
+    // Confirmed as a screen reader confirms a copy from a box.
+    announce(this, ReportMessage::Copied);
+    emit reportCopied();
+}
+
+void ReportBox::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    showFitted();
+}
+
+void ReportBox::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        showFitted();
+}
+
+// The label's own menu offers "Select All", which would select what is not
+// shown; this one copies what is selected or the whole report.
+void ReportBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QStringLiteral("&Copy"), this, &ReportBox::copySelection);
+    copy->setEnabled(hasSelectedText());
+    menu.addAction(m_copyReport);
+    menu.exec(event->globalPos());
 }

@@ -3,15 +3,15 @@
 
 #include <QLabel>
 
-class QTextLayout;
+class QAction;
 
-// The output box: a label whose text is the whole report. A line too wide
-// for the box is drawn cut with an ellipsis at its end, as is the last line
-// shown where the box is too low for them all, and the box's tooltip then
-// shows every cut or hidden line whole (in rows where it is wider than the
-// screen); the label's text, and so what a screen reader reads, stays the
-// whole report. The text shown can be selected with the mouse and copied
-// from the context menu, the box never taking the keyboard focus.
+// The output box: a stock label, selectable with the mouse, that never takes
+// the keyboard focus. It shows the report's lines as they fit: a line too
+// wide for the box ends in an ellipsis, as does the last line shown where the
+// box is too low for them all, and the tooltip then holds every cut or hidden
+// line whole. What it keeps of its own: the whole report (what a screen
+// reader reads and "Copy Report" copies), the fit of the lines, and the
+// menu's and the window's "Copy Report" with its shortcut.
 class ReportBox : public QLabel
 {
     Q_OBJECT
@@ -27,8 +27,10 @@ public:
     // Replaces the report shown, clears the selection, and tells a screen
     // reader.
     void showReport(const QString &report);
+    // The whole report, as written, whatever the box has room for.
+    QString report() const { return m_report; }
 
-    // The report's lines as the box draws them, each elided to the width;
+    // The report's lines as the box shows them, each elided to the width;
     // where the box is too low for them all, those it has room for, the last
     // ending in an ellipsis.
     QStringList visibleLines() const;
@@ -37,25 +39,24 @@ public:
     QString selectedText() const;
 
     void copySelection() const;
-    void copyReport() const;
+    void copyReport();
+
+    // "Copy Report" with its window-wide shortcut, for the other controls'
+    // context menus too.
+    QAction *copyReportAction() const { return m_copyReport; }
+
+signals:
+    // The whole report went to the clipboard.
+    void reportCopied();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QRect textRect() const;
-    void layOut(QTextLayout &layout, const QStringList &lines) const;
-    int positionAt(const QPoint &point) const;
-    void clearSelection();
-    void updateToolTip();
+    void showFitted();
 
-    // The selection, as positions in the shown lines joined by line separators.
-    int m_selectionAnchor = 0;
-    int m_selectionEnd = 0;
+    QString m_report;
+    QAction *m_copyReport = nullptr;
 };

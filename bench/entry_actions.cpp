@@ -44,35 +44,31 @@ int main(int argc, char *argv[])
     ShownWindow shown;
     if (!shown.show())
         return 1;
-    frmMainForm &window = shown.window;
-    QLineEdit *kilometres = shown.kilometres;
-    QLineEdit *litres = shown.litres;
-    QLineEdit *cost = shown.cost;
-    litres->setText(QStringLiteral("45.4"));
-    cost->setText(QStringLiteral("62.1"));
+    shown.litres->setText(QStringLiteral("45.4"));
+    shown.cost->setText(QStringLiteral("62.1"));
 
     std::printf("%-22s %10s %10s %12s %10s\n", "characters in the box", "paste", "a key",
                 "select all", "Go Figure");
     const int limits[] = { frmMainForm::EntryLengthLimit, 1024, 32767, 100000 };
     for (const int limit : limits) {
-        kilometres->setMaxLength(limit);
+        shown.kilometres->setMaxLength(limit);
         // A valid distance of that many characters: "0." and digits.
         QApplication::clipboard()->setText(QStringLiteral("0.") + QString(limit - 2, u'7'));
-        kilometres->setFocus();
-        const double paste = busyMilliseconds(window, [kilometres] {
-            kilometres->clear();
-            QTest::keyClick(kilometres, Qt::Key_V, Qt::ControlModifier);
+        shown.kilometres->setFocus();
+        const double paste = busyMilliseconds(shown.window, [&shown] {
+            shown.kilometres->clear();
+            QTest::keyClick(shown.kilometres, Qt::Key_V, Qt::ControlModifier);
         });
-        const double key = busyMilliseconds(window, [kilometres] {
-            QTest::keyClick(kilometres, Qt::Key_Backspace);
-            QTest::keyClick(kilometres, Qt::Key_7);
+        const double key = busyMilliseconds(shown.window, [&shown] {
+            QTest::keyClick(shown.kilometres, Qt::Key_Backspace);
+            QTest::keyClick(shown.kilometres, Qt::Key_7);
         });
-        const double selectAll = busyMilliseconds(window, [kilometres, litres] {
-            litres->setFocus(Qt::TabFocusReason);
-            kilometres->setFocus(Qt::TabFocusReason);
+        const double selectAll = busyMilliseconds(shown.window, [&shown] {
+            shown.litres->setFocus(Qt::TabFocusReason);
+            shown.kilometres->setFocus(Qt::TabFocusReason);
         });
         const double go = busyMilliseconds(
-                window, [kilometres] { QTest::keyClick(kilometres, Qt::Key_Return); });
+                shown.window, [&shown] { QTest::keyClick(shown.kilometres, Qt::Key_Return); });
         std::printf("%-22d %8.1f ms %8.1f ms %10.1f ms %8.1f ms%s\n", limit, paste, key, selectAll,
                     go, limit == frmMainForm::EntryLengthLimit ? "  (the limit)" : "");
     }

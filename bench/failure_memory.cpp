@@ -53,13 +53,9 @@ int main(int argc, char *argv[])
     ShownWindow shown;
     if (!shown.show())
         return 1;
-    frmMainForm &window = shown.window;
-    QLineEdit *kilometres = shown.kilometres;
-    QLineEdit *litres = shown.litres;
-    QLineEdit *cost = shown.cost;
-    kilometres->setText(QStringLiteral("100"));
-    cost->setText(QStringLiteral("62.1"));
-    closeBoxesAsTheyOpen(&window);
+    shown.kilometres->setText(QStringLiteral("100"));
+    shown.cost->setText(QStringLiteral("62.1"));
+    closeBoxesAsTheyOpen(&shown.window);
 
     std::printf("%s\n",
                 staticBoxes ? "a new static QMessageBox::warning per failure"
@@ -68,13 +64,14 @@ int main(int argc, char *argv[])
     int done = 0;
     for (const int checkpoint : checkpoints) {
         for (; done < checkpoint; ++done) {
-            litres->setText(QStringLiteral("45.4"));
-            QTest::keyClick(litres, Qt::Key_Return);
-            litres->setText(QStringLiteral("0"));
+            shown.litres->setText(QStringLiteral("45.4"));
+            QTest::keyClick(shown.litres, Qt::Key_Return);
+            shown.litres->setText(QStringLiteral("0"));
             if (staticBoxes)
-                QMessageBox::warning(&window, window.windowTitle(), QStringLiteral("failed"));
+                QMessageBox::warning(&shown.window, shown.window.windowTitle(),
+                                     QStringLiteral("failed"));
             else
-                QTest::keyClick(litres, Qt::Key_Return);
+                QTest::keyClick(shown.litres, Qt::Key_Return);
         }
         std::printf("%6d failures: %6.1f MiB resident\n", checkpoint, residentMiB());
         std::fflush(stdout);

@@ -309,6 +309,8 @@ void TestMainWindow::missingEntryOnlyMovesTheFocus_data()
 
     QTest::newRow("litres empty") << "100" << "" << "62.1";
     QTest::newRow("kilometres empty") << "" << "45.4" << "62.1";
+    // An empty cost would read as 0 and give a report of its own.
+    QTest::newRow("cost empty") << "100" << "45.4" << "";
     QTest::newRow("all empty") << "" << "" << "";
 }
 

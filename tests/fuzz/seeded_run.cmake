@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# A short seeded fuzz run of each fuzz target in the quick loop: the target
+# built with the ordinary compiler and no libFuzzer, fed its seeds and a
+# fixed stream of inputs mutated from them (seeded_run.cpp). The targets
+# are compiled as they are written for clang, without our warning flags.
+# 100000 inputs each take well under a second; each of the faults the
+# seeded run is there for shows within the first few thousand.
+set(seeded_runs 100000)
+foreach(target fuzz_number_text fuzz_trip_report)
+    string(REPLACE "fuzz_" "" corpus ${target})
+    add_library(${target}_target OBJECT ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp)
+    target_link_libraries(${target}_target PRIVATE figures)
+    mileagecost_include_root(${target}_target tests PRIVATE)
+    add_executable(seeded_${target} ${CMAKE_CURRENT_LIST_DIR}/seeded_run.cpp)
+    target_link_libraries(seeded_${target} PRIVATE ${target}_target figures mileagecost_warnings)
+    set_target_properties(${target}_target seeded_${target} PROPERTIES AUTOMOC OFF)
+    add_test(NAME seeded_${target}
+        COMMAND seeded_${target} ${seeded_runs} 25
+                ${CMAKE_CURRENT_LIST_DIR}/corpus/${corpus})
+    set_tests_properties(seeded_${target} PROPERTIES LABELS unit)
+endforeach()

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// Canaries for the Qt 6.4 bugs the window works around: each shows the bug
+// in Qt's own widgets, with none of ours, and fails once Qt no longer has
+// it, naming the workaround that can then go.
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+class TestQtCanaries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineEditGivesEachCharacterAnEmptyRun();
+    void topLevelWidgetIsNoWindow();
+};
+
+// Qt 6.4's interface for a line edit answers attributes() at each offset
+// with a run from that offset to itself, and a screen reader that builds the
+// text from the runs drops the last character ("10" for 100).
+// LineEditAccessible (window/line_edit_accessible.cpp) gives the whole text
+// as one run.
+void TestQtCanaries::lineEditGivesEachCharacterAnEmptyRun()
+{
+    QWidget window;
+    auto *box = new QLineEdit(QStringLiteral("100"), &window);
+    window.show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+
+    for (int offset = 0; offset < int(box->text().size()); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start == offset && end == offset,
+                 qPrintable(QStringLiteral("Qt %1 gives offset %2 the run %3 to %4: if a "
+                                           "screen reader now reads a box's whole value with "
+                                           "Qt's own interface, LineEditAccessible can go")
+                                    .arg(QString::fromLatin1(qVersion()))
+                                    .arg(offset)
+                                    .arg(start)
+                                    .arg(end)));
+    }
+}
+
+// Qt 6.4 gives a top-level plain widget the role of a client area, so a
+// screen reader does not announce it as a window when it opens. The factory
+// in window/accessibility.cpp gives frmMainForm the role of a window.
+void TestQtCanaries::topLevelWidgetIsNoWindow()
+{
+    QWidget window;
+    window.setWindowFlags(Qt::Window);
+    window.show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(accessible);
+
+    QVERIFY2(accessible->role() == QAccessible::Client,
+             qPrintable(QStringLiteral("Qt %1 gives a top-level widget the role %2: if it is a "
+                                       "window now, frmMainForm's own interface in the "
+                                       "accessibility factory can go")
+                                .arg(QString::fromLatin1(qVersion()))
+                                .arg(int(accessible->role()))));
+}
+
+QTEST_MAIN(TestQtCanaries)
+#include "test_qt_canaries.moc"

@@ -18,4 +18,19 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # desktop cannot start the program.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
+
+# Reproducible by default: the package's dates are those of the last commit
+# of the sources, or outside git the newest changelog entry's, unless the
+# builder sets SOURCE_DATE_EPOCH. CPack reads this file as it starts.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} @ONLY CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    execute_process(COMMAND git -C "@PROJECT_SOURCE_DIR@" log -1 --format=%ct -- .
+        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+    if(failed OR NOT epoch MATCHES "^[0-9]+$")
+        set(epoch @MILEAGECOST_RELEASE_EPOCH@)
+    endif()
+    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+endif()
+]])
 include(CPack)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "window/display_check.h"
 #include "window/fixed_size.h"
 #include "window/main_window.h"
 
@@ -9,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!displayAvailable(argc, argv))
+        return EXIT_FAILURE;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(MILEAGECOST_APP_ID));
 

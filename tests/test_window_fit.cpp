@@ -61,6 +61,7 @@ private slots:
     void showsAllItsText();
     void refitsWhenTheFontChanges();
     void refitsOnAnotherScreen();
+    void settlesAcrossScreensOfTwoSizes();
     void neverOutgrowsTheScreen_data();
     void neverOutgrowsTheScreen();
 };
@@ -244,6 +245,83 @@ void TestWindowFit::refitsOnAnotherScreen()
     window()->windowHandle()->setScreen(home);
     QTRY_COMPARE(window()->size(), first);
     QCOMPARE(control<QPushButton>("cmdGo")->geometry(), goPlace);
+}
+
+// Counts the times the window takes a new size, and gives the window the
+// screen under its centre at each new size or place, as the X11 and
+// Wayland platforms do (the offscreen one follows a move only).
+class ScreenUnderCentre : public QObject
+{
+public:
+    explicit ScreenUnderCentre(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    int fits = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++fits;
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+            QScreen *under = QGuiApplication::screenAt(m_window->geometry().center());
+            if (under && under != m_window->windowHandle()->screen())
+                m_window->windowHandle()->setScreen(under);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// Where a large screen stands left of a smaller one and the font is large,
+// the fit for the smaller screen shrinks the window towards its top-left
+// corner, so that its centre, which picks its screen, falls back on the
+// larger one, and the fit for that grows it onto the smaller one again. It
+// stays fitted to the screen it was moved to until it is moved again: one
+// fit for each move.
+void TestWindowFit::settlesAcrossScreensOfTwoSizes()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[1]->geometry().height() >= screens[0]->geometry().height()
+        || screens[1]->logicalDotsPerInchY() != screens[0]->logicalDotsPerInchY())
+        QSKIP("needs a smaller second screen of the same resolution right of the first");
+    const QRect large = screens[0]->geometry();
+    const QRect small = screens[1]->geometry();
+    useFont(QStringLiteral("DejaVu Sans"), 24);
+    QVERIFY(WindowFixture::openWindow());
+    QCOMPARE(window()->screen(), screens[0]);
+    const QSize onLarge = window()->size();
+    const int border = small.left();
+    QVERIFY(onLarge.height() > small.height() - frmMainForm::FrameAllowance.height());
+
+    // Its centre just on the smaller screen, as the user moves it.
+    auto *fits = new ScreenUnderCentre(window());
+    window()->move(border - onLarge.width() / 2 + 1, 0);
+    QTRY_COMPARE(window()->screen(), screens[1]);
+    QTRY_VERIFY(fits->fits >= 1);
+    QTest::qWait(300);
+    QCOMPARE(fits->fits, 1);
+    const QSize onSmall = window()->size();
+    QVERIFY(onSmall.height() <= small.height() - frmMainForm::FrameAllowance.height());
+    // Its centre is on the larger screen now, and it stays as it is.
+    QVERIFY(window()->geometry().center().x() < border);
+
+    // Moved onto the larger screen: fitted for that once.
+    fits->fits = 0;
+    window()->move(large.left() + 10, 0);
+    QTRY_COMPARE(window()->size(), onLarge);
+    QTest::qWait(300);
+    QCOMPARE(fits->fits, 1);
+
+    // And wholly onto the smaller one.
+    fits->fits = 0;
+    window()->move(small.left() + 10, 0);
+    QTRY_COMPARE(window()->size(), onSmall);
+    QTest::qWait(300);
+    QCOMPARE(fits->fits, 1);
 }
 
 void TestWindowFit::neverOutgrowsTheScreen_data()

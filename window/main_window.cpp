@@ -289,7 +289,10 @@ void frmMainForm::fitAgain()
         m_fitAgain = new QTimer(this);
         m_fitAgain->setSingleShot(true);
         m_fitAgain->setInterval(0);
-        connect(m_fitAgain, &QTimer::timeout, this, &frmMainForm::placeControls);
+        connect(m_fitAgain, &QTimer::timeout, this, [this] {
+            m_sizeBeforeFit = size();
+            placeControls();
+        });
     }
     m_fitAgain->start();
 }
@@ -306,6 +309,11 @@ void frmMainForm::showEvent(QShowEvent *event)
 
 void frmMainForm::followScreen(QScreen *display)
 {
+    // The fit's resize moved the window's centre, which picks its screen,
+    // onto another screen: fitting for that would move it back, for ever.
+    // It stays fitted to the screen it was put on, and follows that one.
+    if (display != m_fittedTo && movedByOwnFit())
+        return;
     disconnect(m_screenResolution);
     disconnect(m_screenSpace);
     if (!display)
@@ -316,6 +324,28 @@ void frmMainForm::followScreen(QScreen *display)
                             &frmMainForm::fitAgain);
     // At the first show, mostly the screen the controls were placed for.
     if (display != m_fittedTo)
+        fitAgain();
+}
+
+// Where the window, at its size before the last fit, would still stand on
+// the screen it was fitted for: nothing but the fit moved it off. On Wayland
+// the client is not told where it stands, and Qt gives a window a new screen
+// only once it has left the old one wholly, which a resize in place does not
+// do.
+bool frmMainForm::movedByOwnFit() const
+{
+    if (!m_fittedTo || !m_sizeBeforeFit.isValid() || FixedSize::onWayland())
+        return false;
+    return m_fittedTo->geometry().contains(QRect(geometry().topLeft(), m_sizeBeforeFit).center());
+}
+
+// The user moved a window that stays fitted to the screen it was put on
+// (see followScreen), or the screen changed while it moved: fitted for where
+// it stands now. The fit itself keeps the window's top-left corner.
+void frmMainForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && m_fittedTo && screen() != m_fittedTo && !FixedSize::onWayland())
         fitAgain();
 }
 

@@ -43,12 +43,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void createControls();
     void placeControls();
     void followScreen(QScreen *display);
     void fitAgain();
+    bool movedByOwnFit() const;
     QMessageBox *warningBox();
     void connectControls();
     void connectMenus();
@@ -80,6 +82,9 @@ private:
     // The screen the fit was worked out for, and its resolution's and free
     // space's changes followed.
     QPointer<QScreen> m_fittedTo;
+    // The window's size before the last fit again, which tells a change of
+    // screen that the fit's own resize caused.
+    QSize m_sizeBeforeFit;
     QTimer *m_fitAgain = nullptr;
     QMetaObject::Connection m_screenResolution;
     QMetaObject::Connection m_screenSpace;

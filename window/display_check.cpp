@@ -23,12 +23,13 @@ bool platformChosen(int argc, const char *const *argv)
 
 bool displayNamed()
 {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return true;
     // A Wayland client without WAYLAND_DISPLAY connects to wayland-0.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("wayland-0")));
+    return !runtime.isEmpty()
+            && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("wayland-0")));
 }
 
 } // namespace

@@ -87,8 +87,8 @@ int main(int argc, char *argv[])
         image = image.convertToFormat(QImage::Format_ARGB32);
         // Three units of a 16-unit drawing: shorter runs are corners.
         const int longest = std::max(3, image.width() * 3 / 16);
-        const int runs = blurredRuns(image, palette, false, longest, png) +
-                         blurredRuns(image, palette, true, longest, png);
+        const int runs = blurredRuns(image, palette, false, longest, png)
+                + blurredRuns(image, palette, true, longest, png);
         if (runs > 0)
             ++failures;
         std::printf("%s: %dx%d, %s\n", qPrintable(png), image.width(), image.height(),

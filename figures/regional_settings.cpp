@@ -296,9 +296,12 @@ void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
             { amounts.decimalSeparator, data.currencyFormat.decimalSeparator,
               qtCurrency ? data.currency.decimalPoint() : QString(),
               monetary ? monetary->monetaryDecimalPoint : QString() });
-    // Not the mark that the program's own money groups with ("₭1.235" in
-    // lo_LA, whose C library data has "." for decimals), so that it reads back.
-    amounts.decimalSeparators.removeAll(data.currencyFormat.groupSeparator);
+    // Where the program writes money without decimals, not the mark it
+    // groups with ("₭1.235" in lo_LA, whose C library data has "." for
+    // decimals), so that it reads back. With decimals, the last mark of
+    // its amounts tells the two apart.
+    if (data.currencyFormat.decimals == 0)
+        amounts.decimalSeparators.removeAll(data.currencyFormat.groupSeparator);
     amounts.threeDecimals = data.currencyFormat.decimals == 3;
     const int signPosition = monetary ? monetary->negativeSignPosition : -1;
     const bool systemMinusAfter = signPosition == 2

@@ -378,7 +378,11 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }
 
-// Built once, at the first cost read: it asks every region's data.
+// Built once, at the first cost read, from Qt's data for every region. The
+// C library's data for every region is left out: opening each of its
+// locales takes some 65 ms, most of it on names it lacks, and adds only one
+// symbol beyond the currency words by their shape ("MANAT"); the user's
+// own locale's C library symbols are read with its marks.
 const CurrencySymbolTable &everyRegionsCurrencySymbols()
 {
     static const CurrencySymbolTable table = [] {
@@ -388,8 +392,6 @@ const CurrencySymbolTable &everyRegionsCurrencySymbols()
         for (const QLocale &locale : locales) {
             symbols << locale.currencySymbol(QLocale::CurrencySymbol)
                     << locale.currencySymbol(QLocale::CurrencyIsoCode);
-            if (const std::optional<SystemLocale> system = systemLocale(locale.name()))
-                symbols << system->currencySymbol << system->internationalSymbol;
         }
         CurrencySymbolTable built;
         built.symbols = distinctMarks(symbols);

@@ -32,7 +32,7 @@ private:
 QString TestEntryMark::markOf(QLineEdit *box)
 {
     const QList<QAction *> actions = box->actions();
-    const QString description = box->accessibleDescription();
+    QString description = box->accessibleDescription();
     const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
     if (!accessible || accessible->text(QAccessible::Description) != description)
         return QStringLiteral("<not what a screen reader is told>");
@@ -83,6 +83,7 @@ void TestEntryMark::marksEachBoxNotReadWhole()
     // "abc" litres divide by zero: the warning box is closed as it opens.
     const auto seen = closeMessageBoxes(window());
     control<QPushButton>("cmdGo")->click();
+    QCOMPARE(seen->count, boxName == u"txtLitres" && text == u"abc" ? 1 : 0);
 
     for (const char *name : { "txtKilometres", "txtLitres", "txtCost" })
         QCOMPARE(markOf(box(name)), name == boxName ? description : QString());

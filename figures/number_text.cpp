@@ -500,10 +500,12 @@ private:
             return { Mark::Comma, 1 };
         if (c == u'/' && m_marks.persianDigits && betweenArabicDigits)
             return { Mark::DecimalOnly, 1 };
-        for (const QString &decimal : m_marks.decimalSeparators) {
-            if (startsWithAt(pos, decimal))
-                return { Mark::DecimalOnly, decimal.size() };
-        }
+        const QStringList &decimals = m_marks.decimalSeparators;
+        const auto decimal = std::find_if(
+                decimals.cbegin(), decimals.cend(),
+                [this, pos](const QString &d) { return startsWithAt(pos, d); });
+        if (decimal != decimals.cend())
+            return { Mark::DecimalOnly, decimal->size() };
         if (m_amount) {
             const qsizetype sign = ownSignLength(pos);
             if (sign > 0 && groupAt(pos + sign, Mark::None, pos).digits == 2)

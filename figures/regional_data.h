@@ -37,9 +37,9 @@ struct EntryMarks
     bool minusAfter = false;
 };
 
-// Every currency symbol and ISO code that Qt's or the C library's data names
-// for any region, each once, longest first, and by its case-folded first
-// character. Built at its first use, as reading a cost first needs it.
+// Every currency symbol and ISO code that Qt's data names for any region,
+// each once, longest first, and by its case-folded first character. Built
+// at its first use, as reading a cost first needs it.
 struct CurrencySymbolTable
 {
     QStringList symbols;

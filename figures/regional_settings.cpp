@@ -296,9 +296,12 @@ void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
             { amounts.decimalSeparator, data.currencyFormat.decimalSeparator,
               qtCurrency ? data.currency.decimalPoint() : QString(),
               monetary ? monetary->monetaryDecimalPoint : QString() });
-    // Not the mark that the program's own money groups with ("₭1.235" in
-    // lo_LA, whose C library data has "." for decimals), so that it reads back.
-    amounts.decimalSeparators.removeAll(data.currencyFormat.groupSeparator);
+    // Where the program writes money without decimals, not the mark it
+    // groups with ("₭1.235" in lo_LA, whose C library data has "." for
+    // decimals), so that it reads back. With decimals, the last mark of
+    // its amounts tells the two apart.
+    if (data.currencyFormat.decimals == 0)
+        amounts.decimalSeparators.removeAll(data.currencyFormat.groupSeparator);
     amounts.threeDecimals = data.currencyFormat.decimals == 3;
     const int signPosition = monetary ? monetary->negativeSignPosition : -1;
     const bool systemMinusAfter = signPosition == 2
@@ -375,7 +378,11 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }
 
-// Built once, at the first cost read: it asks every region's data.
+// Built once, at the first cost read, from Qt's data for every region. The
+// C library's data for every region is left out: opening each of its
+// locales takes some 65 ms, most of it on names it lacks, and adds only one
+// symbol beyond the currency words by their shape ("MANAT"); the user's
+// own locale's C library symbols are read with its marks.
 const CurrencySymbolTable &everyRegionsCurrencySymbols()
 {
     static const CurrencySymbolTable table = [] {
@@ -385,8 +392,6 @@ const CurrencySymbolTable &everyRegionsCurrencySymbols()
         for (const QLocale &locale : locales) {
             symbols << locale.currencySymbol(QLocale::CurrencySymbol)
                     << locale.currencySymbol(QLocale::CurrencyIsoCode);
-            if (const std::optional<SystemLocale> system = systemLocale(locale.name()))
-                symbols << system->currencySymbol << system->internationalSymbol;
         }
         CurrencySymbolTable built;
         built.symbols = distinctMarks(symbols);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 // A box that Go Figure did not read whole says so: the warning icon at its
@@ -32,7 +33,7 @@ private:
 QString TestEntryMark::markOf(QLineEdit *box)
 {
     const QList<QAction *> actions = box->actions();
-    const QString description = box->accessibleDescription();
+    QString description = box->accessibleDescription();
     const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
     if (!accessible || accessible->text(QAccessible::Description) != description)
         return QStringLiteral("<not what a screen reader is told>");
@@ -48,7 +49,11 @@ QString TestEntryMark::markOf(QLineEdit *box)
     const QAction *mark = actions.first();
     if (actions.size() != 1 || mark->icon().isNull() || !trailing)
         return QStringLiteral("<no warning icon at the trailing end>");
-    if (mark->toolTip() != description || box->toolTip() != description)
+    // The tooltip as it shows: rich text where the typed text looks like it.
+    const auto shown = [](const QString &tip) {
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    };
+    if (shown(mark->toolTip()) != description || shown(box->toolTip()) != description)
         return QStringLiteral("<a tooltip other than the description>");
     return description;
 }
@@ -65,6 +70,8 @@ void TestEntryMark::marksEachBoxNotReadWhole_data()
                                << "Read as 0: the text does not begin with a number";
     QTest::newRow("a price per litre") << "txtCost" << "62.10$/L"
                                        << QString("Read as 62.1: \u201c/L\u201d was not read");
+    QTest::newRow("text like markup") << "txtKilometres" << "100 <b>25</b>"
+                                      << QString("Read as 100: \u201c <b>25</b>\u201d was not read");
     QTest::newRow("kilometres with their unit") << "txtKilometres" << "100km" << "";
     QTest::newRow("litres with their unit") << "txtLitres" << "45.4 L" << "";
     QTest::newRow("a dollar sign") << "txtCost" << "$62.10" << "";
@@ -83,6 +90,7 @@ void TestEntryMark::marksEachBoxNotReadWhole()
     // "abc" litres divide by zero: the warning box is closed as it opens.
     const auto seen = closeMessageBoxes(window());
     control<QPushButton>("cmdGo")->click();
+    QCOMPARE(seen->count, boxName == u"txtLitres" && text == u"abc" ? 1 : 0);
 
     for (const char *name : { "txtKilometres", "txtLitres", "txtCost" })
         QCOMPARE(markOf(box(name)), name == boxName ? description : QString());

@@ -5,6 +5,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <langinfo.h>
+#include <locale.h>
+#include <monetary.h>
+#include <stdio.h>
+#include <stdlib.h>
 
 // Whatever the report writes reads back as its value, in every locale the
 // system has: what a user copies from the report and types again counts.
@@ -15,6 +20,8 @@ class TestRegionalRoundTrip : public QObject
 private slots:
     void readsItsOwnReportBack_data();
     void readsItsOwnReportBack();
+    void readsWhatTheCLibraryPrints_data();
+    void readsWhatTheCLibraryPrints();
 };
 
 namespace {
@@ -41,9 +48,7 @@ QStringList installedLocales()
     return names;
 }
 
-} // namespace
-
-void TestRegionalRoundTrip::readsItsOwnReportBack_data()
+void addLocaleRows()
 {
     QTest::addColumn<QString>("locale");
 
@@ -53,6 +58,32 @@ void TestRegionalRoundTrip::readsItsOwnReportBack_data()
         QFAIL(qPrintable(QStringLiteral("only %1 locales installed").arg(locales.size())));
     for (const QString &locale : locales)
         QTest::newRow(qPrintable(locale)) << locale;
+}
+
+const std::initializer_list<double> Values{ 1.0,       62.1,        -8.5,         0.25,
+                                            1234.5,    12345.678,   1234567.891,  -1234567.891 };
+
+// The value that a text of these decimals stands for, as the C locale
+// prints and reads it back.
+double printedValue(double value, int decimals, locale_t c)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return strtod_l(text, nullptr, c);
+}
+
+// The C library's count of decimals, or -1 where the locale says none.
+int decimalsOf(nl_item item, locale_t locale)
+{
+    const char count = *nl_langinfo_l(item, locale);
+    return count >= 0 && count <= 9 ? count : -1;
+}
+
+} // namespace
+
+void TestRegionalRoundTrip::readsItsOwnReportBack_data()
+{
+    addLocaleRows();
 }
 
 void TestRegionalRoundTrip::readsItsOwnReportBack()
@@ -76,6 +107,56 @@ void TestRegionalRoundTrip::readsItsOwnReportBack()
                  qPrintable(amount + QStringLiteral(" reads ") + QString::number(amountRead)));
         QCOMPARE(FormatCurrencyValue(amountRead, regional), amount);
     }
+}
+
+void TestRegionalRoundTrip::readsWhatTheCLibraryPrints_data()
+{
+    addLocaleRows();
+}
+
+// What other programs on the system print in the same locale: printf's
+// "%.Nf" in LC_NUMERIC read as a number, strfmon's "%n" and "%i" in
+// LC_MONETARY read as a cost, each as the value it stands for.
+void TestRegionalRoundTrip::readsWhatTheCLibraryPrints()
+{
+    QFETCH(QString, locale);
+
+    const locale_t system = newlocale(LC_ALL_MASK, locale.toLatin1().constData(), locale_t(nullptr));
+    if (system == locale_t(nullptr))
+        QSKIP("the C library cannot open this locale");
+    const auto release = qScopeGuard([system] { freelocale(system); });
+    if (QByteArray(nl_langinfo_l(CODESET, system)) != "UTF-8")
+        QSKIP("a locale in another encoding than UTF-8");
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const auto releaseC = qScopeGuard([c] { freelocale(c); });
+
+    const RegionalSettings regional = RegionalSettings::fromLocaleNames(locale, locale);
+    QStringList wrong;
+    const auto check = [&wrong](const QString &text, double read, double expected) {
+        if (read != expected)
+            wrong << text + QStringLiteral(" reads ") + QString::number(read, 'g', 17);
+    };
+    for (const double value : Values) {
+        for (const int decimals : { 1, 2, 3 }) {
+            const locale_t previous = uselocale(system);
+            char printed[64];
+            std::snprintf(printed, sizeof printed, "%.*f", decimals, value);
+            uselocale(previous);
+            const QString text = QString::fromUtf8(printed);
+            check(text, ConvertNumberText(text, regional), printedValue(value, decimals, c));
+        }
+        for (const auto &[format, decimals] : { std::pair{ "%n", decimalsOf(FRAC_DIGITS, system) },
+                                                std::pair{ "%i", decimalsOf(INT_FRAC_DIGITS, system) } }) {
+            if (decimals < 0)
+                continue;
+            char printed[128];
+            if (strfmon_l(printed, sizeof printed, system, format, value) < 0)
+                continue;
+            const QString text = QString::fromUtf8(printed);
+            check(text, ConvertAmountText(text, regional), printedValue(value, decimals, c));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestRegionalRoundTrip)

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace {
 
@@ -21,6 +22,16 @@ void removeMark(QLineEdit *box)
     box->setAccessibleDescription(QString());
 }
 
+// The tooltip shows the text typed as it is: "100 <b>25</b>" would
+// otherwise be taken for rich text.
+QString plainToolTip(const QString &description)
+{
+    if (!Qt::mightBeRichText(description))
+        return description;
+    return QStringLiteral("<p style=\"white-space:pre\">") + description.toHtmlEscaped()
+            + QStringLiteral("</p>");
+}
+
 void showMark(QLineEdit *box, const QString &description)
 {
     auto *mark = box->findChild<QAction *>(MarkName, Qt::FindDirectChildrenOnly);
@@ -34,8 +45,8 @@ void showMark(QLineEdit *box, const QString &description)
         QObject::connect(box, &QLineEdit::textChanged, mark, [box] { removeMark(box); });
     }
     mark->setText(description);
-    mark->setToolTip(description);
-    box->setToolTip(description);
+    mark->setToolTip(plainToolTip(description));
+    box->setToolTip(plainToolTip(description));
     // A screen reader speaks it with the box's name when the box gets the focus.
     box->setAccessibleDescription(description);
 }

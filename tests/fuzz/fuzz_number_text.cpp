@@ -4,12 +4,15 @@
 // and, with its fourth bit, whether the entry is read as an amount; the rest,
 // as UTF-8, is the entry. A plain reference folds the entry to one token per
 // mark (digits of every script, the kinds of mark, signs, direction marks,
-// currency symbols), picks out the number by walking the rules over the
-// tokens, and the parser's value must equal the C library's strtod of that
-// ASCII number in the C locale, bit for bit; 0 where there is none.
+// currency signs), picks out the number by walking the rules over the
+// tokens (currency markers it finds in the text itself, at the places the
+// rules allow them), and the parser's value must equal the C library's
+// strtod of that ASCII number in the C locale, bit for bit; 0 where there is
+// none.
 #include "figures/figures.h"
 #include "figures/regional_data.h"
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdint>
@@ -18,14 +21,22 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The tokens: '0'-'9' digits; '.' ',' '_' (a space that may group) '\''
 // 'G' (the Arabic thousands mark) 'D' (a mark that is only decimal); '-' '+';
-// 'F' a direction mark; ' ' another blank; 'e' and 'x' (the locale's own)
-// exponent marks; 'S' a currency symbol; '(' ')'; '?' anything else.
+// 'M' the em dash; 'F' a direction mark; ' ' another blank; 'e' and 'x' (the
+// locale's own) exponent marks; 'S' a currency sign; '(' ')'; '?' anything
+// else. Each token also keeps where it starts in the text.
 using Tokens = std::u32string;
+
+struct Folded
+{
+    Tokens t;
+    std::vector<qsizetype> from; // one per token, and the text's length last
+};
 
 bool arabicDigit(QStringView text, qsizetype i)
 {
@@ -35,25 +46,14 @@ bool arabicDigit(QStringView text, qsizetype i)
     return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06f0 && c <= 0x06f9);
 }
 
-Tokens fold(QStringView text, const EntryMarks &marks, bool amount)
+Folded fold(QStringView text, const EntryMarks &marks, bool amount)
 {
-    Tokens tokens;
+    Folded folded;
+    Tokens &tokens = folded.t;
     qsizetype i = 0;
     while (i < text.size()) {
         const QStringView rest = text.sliced(i);
-        if (amount) {
-            bool matched = false;
-            for (const QString &symbol : marks.currencySymbols) {
-                if (rest.startsWith(symbol)) {
-                    tokens += U'S';
-                    i += symbol.size();
-                    matched = true;
-                    break;
-                }
-            }
-            if (matched)
-                continue;
-        }
+        folded.from.push_back(i);
         if (!marks.exponential.isEmpty() && rest.startsWith(marks.exponential)) {
             tokens += U'x';
             i += marks.exponential.size();
@@ -86,6 +86,8 @@ Tokens fold(QStringView text, const EntryMarks &marks, bool amount)
             token = U'D';
         else if (std::u32string_view(U"-\u2010\u2011\u2012\u2013\u2212\ufe63\uff0d").find(c) != std::u32string_view::npos)
             token = U'-';
+        else if (c == 0x2014)
+            token = U'M';
         else if (c == U'+' || c == 0xfe62 || c == 0xff0b)
             token = U'+';
         else if (c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069))
@@ -101,7 +103,86 @@ Tokens fold(QStringView text, const EntryMarks &marks, bool amount)
         tokens += token;
         i += length;
     }
-    return tokens;
+    folded.from.push_back(text.size());
+    return folded;
+}
+
+bool letterAt(QStringView text, qsizetype i, qsizetype *length = nullptr)
+{
+    if (i >= text.size())
+        return false;
+    char32_t c = text[i].unicode();
+    qsizetype n = 1;
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
+        n = 2;
+    }
+    if (length)
+        *length = n;
+    return QChar::isLetter(c);
+}
+
+bool priceDash(QChar c)
+{
+    return std::u16string_view(u"-\u2010\u2011\u2012\u2013\u2212\ufe63\uff0d\u2014").find(c.unicode())
+            != std::u16string_view::npos;
+}
+
+// The text's length of a currency word by its shape at i: up to four letters
+// (each with its combining marks and an optional point), then perhaps a
+// currency sign or a slash and point; or a lone sign, which may also lead.
+qsizetype wordLength(QStringView text, qsizetype i)
+{
+    const auto sign = [&text](qsizetype k) {
+        return k < text.size() && text[k].category() == QChar::Symbol_Currency;
+    };
+    const bool signFirst = sign(i);
+    qsizetype k = i + (signFirst ? 1 : 0);
+    int letters = 0;
+    qsizetype length = 0;
+    while (letterAt(text, k, &length)) {
+        if (++letters > 4)
+            return signFirst ? 1 : 0;
+        k += length;
+        while (k < text.size() && text[k].isMark())
+            ++k;
+        if (k < text.size() && text[k] == u'.')
+            ++k;
+    }
+    if (letters == 0)
+        return signFirst ? 1 : 0;
+    if (!signFirst && sign(k))
+        return k + 1 - i;
+    if (!signFirst && k < text.size() && text[k] == u'/' && !(k + 1 < text.size() && priceDash(text[k + 1])))
+        return k + 1 + (k + 1 < text.size() && text[k + 1] == u'.' ? 1 : 0) - i;
+    return k - i;
+}
+
+// The longest currency marker at i: a word by its shape, or a symbol of the
+// locale or of any region, in any case, with any blank for its blanks, and
+// not running on into a letter.
+qsizetype markerLength(QStringView text, qsizetype i, const EntryMarks &marks)
+{
+    if (i >= text.size())
+        return 0;
+    qsizetype longest = wordLength(text, i);
+    const auto consider = [&](const QString &symbol) {
+        if (symbol.isEmpty() || symbol.size() > text.size() - i || symbol.size() <= longest)
+            return;
+        for (qsizetype k = 0; k < symbol.size(); ++k) {
+            const QChar typed = text[i + k];
+            if (!(typed.isSpace() && symbol[k].isSpace()) && typed.toCaseFolded() != symbol[k].toCaseFolded())
+                return;
+        }
+        if (symbol.back().isLetterOrNumber() && letterAt(text, i + symbol.size()))
+            return;
+        longest = symbol.size();
+    };
+    for (const QString &symbol : marks.currencySymbols)
+        consider(symbol);
+    for (const QString &symbol : everyRegionsCurrencySymbols().symbols)
+        consider(symbol);
+    return longest;
 }
 
 struct Walk
@@ -157,30 +238,65 @@ std::size_t groupedEnd(const Walk &w, std::size_t start, std::size_t firstEnd, c
 
 std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount)
 {
-    const Tokens t = fold(text, marks, amount);
+    const Folded folded = fold(text, marks, amount);
+    const Tokens &t = folded.t;
     Walk w{ t };
+    // A currency marker at w.i and the blanks after it; amounts only.
+    const auto marker = [&](Walk &at) {
+        if (!amount || at.i >= t.size())
+            return false;
+        const qsizetype length = markerLength(text, folded.from[at.i], marks);
+        if (length == 0)
+            return false;
+        const qsizetype end = folded.from[at.i] + length;
+        while (at.i < t.size() && folded.from[at.i] < end)
+            ++at.i;
+        at.skip(U" _F");
+        return true;
+    };
+    // The currency's own sign between whole units and exactly two digits:
+    // the number of tokens it spans, or 0.
+    const auto ownSign = [&](std::size_t k) -> std::size_t {
+        if (!amount || k >= t.size())
+            return 0;
+        for (const QString &symbol : marks.currencySymbols) {
+            const bool isSign = std::any_of(symbol.cbegin(), symbol.cend(), [](QChar c) {
+                return c.category() == QChar::Symbol_Currency;
+            });
+            if (!isSign || !text.sliced(folded.from[k]).startsWith(symbol))
+                continue;
+            std::size_t after = k;
+            while (after < t.size() && folded.from[after] < folded.from[k] + symbol.size())
+                ++after;
+            if (w.digit(after) && w.digit(after + 1) && !w.digit(after + 2))
+                return after - k;
+            return 0;
+        }
+        return 0;
+    };
+    // A mark that may be the decimal one at k: its tokens, or 0.
+    const auto decimalAt = [&](std::size_t k) -> std::size_t {
+        const char32_t c = w.at(k);
+        if (c == U'.' || c == U',' || c == U'D')
+            return 1;
+        return ownSign(k);
+    };
+
     w.skip(U" _F");
     bool bracketed = false;
-    if (w.at(w.i) == U'(') {
+    if (amount && w.at(w.i) == U'(') {
         bracketed = true;
         ++w.i;
         w.skip(U" _F");
     }
-    bool symbol = false;
-    if (w.at(w.i) == U'S') {
-        ++w.i;
-        w.skip(U" _F");
-        symbol = true;
-    }
+    const bool symbol = marker(w);
     bool negative = false;
     if (w.at(w.i) == U'-' || w.at(w.i) == U'+') {
         negative = w.at(w.i) == U'-';
         ++w.i;
-        w.skip(symbol ? U" _F" : U"F");
-        if (!symbol && w.at(w.i) == U'S') {
-            ++w.i;
-            w.skip(U" _F");
-        }
+        w.skip(amount ? U" _F" : U"F");
+        if (!symbol)
+            marker(w);
     }
 
     const std::size_t start = w.i;
@@ -189,10 +305,14 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
         ++firstEnd;
     std::size_t integerEnd = firstEnd;
     const char32_t mark = w.at(firstEnd);
-    const QString &decimal = marks.decimalSeparator;
-    const char32_t regional = decimal == u"." || decimal == u"\uff0e" ? U'.'
-            : decimal == u"," || decimal == u"\uff0c"                 ? U','
-                                                                      : U'D';
+    // Every data source's decimal mark, and both in a three-decimal currency.
+    bool pointDecimal = amount && marks.threeDecimals;
+    bool commaDecimal = pointDecimal;
+    for (const QString &decimal : marks.decimalSeparators) {
+        pointDecimal = pointDecimal || decimal == u"." || decimal == u"\uff0e";
+        commaDecimal = commaDecimal || decimal == u"," || decimal == u"\uff0c";
+    }
+    const bool regional = (mark == U'.' && pointDecimal) || (mark == U',' && commaDecimal);
     if (mayGroup(mark) && w.digit(firstEnd + 1)) {
         for (const auto &[primary, secondary] : { std::pair{ 3, 3 }, std::pair{ 3, 2 },
                                                   std::pair{ marks.primaryGroupSize,
@@ -202,8 +322,11 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
         if (integerEnd == start)
             integerEnd = firstEnd;
         const char32_t next = w.at(integerEnd);
-        if (integerEnd > firstEnd && mark == regional
-            && !(mayBeDecimal(next) && next != mark && w.digit(integerEnd + 1)))
+        const bool otherDecimalFollows = decimalAt(integerEnd) > 0 && next != mark
+                && w.digit(integerEnd + decimalAt(integerEnd));
+        const auto marksBetween = std::count(t.begin() + std::ptrdiff_t(firstEnd),
+                                             t.begin() + std::ptrdiff_t(integerEnd), mark);
+        if (integerEnd > firstEnd && regional && !otherDecimalFollows && marksBetween < 2)
             integerEnd = firstEnd;
     }
     std::string span;
@@ -213,19 +336,33 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
     }
     bool digits = !span.empty();
     w.i = integerEnd;
-    if (mayBeDecimal(w.at(w.i))) {
-        if (w.digit(w.i + 1) || digits) {
+    bool fraction = false;
+    bool pointOnly = false;
+    if (const std::size_t length = decimalAt(w.i); length > 0) {
+        // The currency's sign is a decimal mark only after whole units.
+        const bool sign = w.at(w.i) != U'.' && w.at(w.i) != U',' && w.at(w.i) != U'D';
+        if (sign ? digits : (w.digit(w.i + length) || digits)) {
             span += '.';
-            ++w.i;
+            w.i += length;
+            pointOnly = !w.digit(w.i);
             while (w.digit(w.i)) {
                 span += char(t[w.i++]);
                 digits = true;
+                fraction = true;
             }
         }
     }
     if (!digits)
         return {};
-    if (w.at(w.i) == U'e' || w.at(w.i) == U'x') {
+    // A dash in place of the decimals: whole units, nothing more of the number.
+    bool wholeUnits = false;
+    if (amount && pointOnly && !fraction && (w.at(w.i) == U'-' || w.at(w.i) == U'M')) {
+        ++w.i;
+        if (w.at(w.i) == U'-' || w.at(w.i) == U'M')
+            ++w.i;
+        wholeUnits = true;
+    }
+    if (!wholeUnits && (w.at(w.i) == U'e' || w.at(w.i) == U'x')) {
         Walk e{ t, w.i + 1 };
         e.skip(U"F");
         std::string exponent = "e";
@@ -239,8 +376,8 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
             w.i = e.i;
         }
     }
-    if (amount && !negative) {
-        // A sign after the amount or its symbol, with no digit after it.
+    if (amount && !negative && !wholeUnits && marks.minusAfter) {
+        // A sign after the amount or its marker, with no digit after it.
         Walk s{ t, w.i };
         s.skip(U"F");
         const auto signHere = [&t](Walk &at) {
@@ -258,9 +395,7 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
             w.i = s.i;
         } else {
             s.skip(U" _F");
-            if (s.at(s.i) == U'S') {
-                ++s.i;
-                s.skip(U" _F");
+            if (marker(s)) {
                 s.skip(U"F");
                 if (signHere(s)) {
                     negative = true;
@@ -271,10 +406,7 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
     }
     if (bracketed) {
         w.skip(U" _F");
-        if (w.at(w.i) == U'S') {
-            ++w.i;
-            w.skip(U" _F");
-        }
+        marker(w);
         if (w.at(w.i) != U')')
             return {};
         negative = true;

@@ -3,6 +3,9 @@
 #include "figures/locale_name.h"
 #include "figures/money_writer.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/numsys.h>
@@ -103,54 +106,60 @@ public:
     }
 
     // The marks of a long amount with two decimals, whatever the currency
-    // has: the yen's decimal mark is still the one a user may type.
-    bool takeMarks(const icu::UnicodeString &isoCode)
+    // has: the yen's decimal mark is still the one a user may type. Read off
+    // the text, between the digits that start at zeroDigit: ICU's field
+    // positions would load its parsing sets, a millisecond at start-up.
+    bool takeMarks(const icu::UnicodeString &isoCode, const QString &zeroDigit)
     {
         UErrorCode status = U_ZERO_ERROR;
-        const icu::number::FormattedNumber sample
-                = m_formatter.precision(icu::number::Precision::fixedFraction(2))
-                          .formatDouble(1234567890.25, status);
-        const icu::UnicodeString text = sample.toString(status);
-        icu::ConstrainedFieldPosition field;
-        field.constrainCategory(UFIELD_CATEGORY_NUMBER);
-        std::vector<int32_t> groupStarts;
-        int32_t integerEnd = 0;
-        while (U_SUCCESS(status) && sample.nextPosition(field, status)) {
-            const QString part = fromIcu(
-                    text.tempSubStringBetween(field.getStart(), field.getLimit()));
-            switch (field.getField()) {
-            case UNUM_INTEGER_FIELD:
-                groupStarts.insert(groupStarts.begin(), field.getStart());
-                integerEnd = field.getLimit();
-                break;
-            case UNUM_GROUPING_SEPARATOR_FIELD:
-                m_marks.groupSeparator = part;
-                groupStarts.push_back(field.getLimit());
-                break;
-            case UNUM_DECIMAL_SEPARATOR_FIELD:
-                m_marks.decimalSeparator = part;
-                break;
-            case UNUM_CURRENCY_FIELD:
-                m_marks.symbol = part;
-                break;
-            default:
-                break;
-            }
-        }
-        // Digits counted as characters: some scripts' digits lie beyond the BMP.
-        const auto digitsBetween = [&text](int32_t start, int32_t limit) {
-            return int(text.countChar32(start, limit - start));
+        const QString sample = fromIcu(
+                m_formatter.precision(icu::number::Precision::fixedFraction(2))
+                        .formatDouble(1234567890.25, status)
+                        .toString(status));
+        if (U_FAILURE(status))
+            return false;
+        const char32_t zero = QStringView(zeroDigit).toUcs4().value(0, U'0');
+        // The text as runs of digits and runs of everything else: the marks
+        // stand between digits, the symbol and its spacing outside them.
+        struct Run
+        {
+            bool digits = false;
+            QString text;
+            int length = 0; // in characters: some scripts' digits lie beyond the BMP
         };
-        const int separatorLength = toIcu(m_marks.groupSeparator).countChar32();
-        if (groupStarts.size() > 1) {
-            const std::size_t last = groupStarts.size() - 1;
-            m_marks.primaryGroupSize = digitsBetween(groupStarts[last], integerEnd);
-            m_marks.secondaryGroupSize = groupStarts.size() > 2
-                    ? digitsBetween(groupStarts[last - 1], groupStarts[last]) - separatorLength
-                    : m_marks.primaryGroupSize;
+        std::vector<Run> runs;
+        for (const char32_t c : QStringView(sample).toUcs4()) {
+            const bool digit = c >= zero && c <= zero + 9;
+            if (runs.empty() || runs.back().digits != digit)
+                runs.push_back({ digit, {}, 0 });
+            runs.back().text += QString::fromUcs4(&c, 1);
+            ++runs.back().length;
         }
+        std::vector<int> digitRuns; // their lengths, the two decimals last
+        QStringList between; // the marks between them, the decimal mark last
+        QString outside;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (runs[i].digits)
+                digitRuns.push_back(runs[i].length);
+            else if (i > 0 && i + 1 < runs.size())
+                between << runs[i].text;
+            else
+                outside += runs[i].text;
+        }
+        if (between.isEmpty() || digitRuns.size() != std::size_t(between.size()) + 1)
+            return false;
+        m_marks.decimalSeparator = between.takeLast();
+        digitRuns.pop_back();
+        if (!between.isEmpty()) {
+            m_marks.groupSeparator = between.front();
+            m_marks.primaryGroupSize = digitRuns.back();
+            m_marks.secondaryGroupSize = digitRuns.size() > 2 ? digitRuns[digitRuns.size() - 2]
+                                                              : m_marks.primaryGroupSize;
+        }
+        outside.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+        m_marks.symbol = outside.trimmed();
         m_marks.isoCode = fromIcu(isoCode);
-        return U_SUCCESS(status);
+        return true;
     }
 
 private:
@@ -175,7 +184,7 @@ std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QS
     auto writer = std::make_unique<IcuMoneyWriter>(
             icu::number::NumberFormatter::withLocale(locale).unit(currency).sign(
                     UNUM_SIGN_NEGATIVE));
-    if (!writer->takeMarks(isoCode))
+    if (!writer->takeMarks(isoCode, zeroDigit))
         return nullptr;
     return writer;
 }

@@ -40,7 +40,7 @@ public:
     {
         // An amount that rounds to nothing carries no minus sign.
         if (std::signbit(value)) {
-            const QString zero = strfmon(0.0);
+            QString zero = strfmon(0.0);
             if (strfmon(-value) == zero)
                 return zero;
         }

@@ -79,11 +79,14 @@ std::string numberingSystemOf(const QString &zeroDigit)
     return "latn";
 }
 
-// The currency of the monetary locale is the one that CLDR says is legal
-// tender in its region today, not the C library's int_curr_symbol: CLDR
-// dates each region's currencies, so a withdrawn one (HRK since 2023, SLL)
-// gives way to its successor, while a locale's int_curr_symbol is fixed
-// when the locale is written and lags behind.
+// The monetary locale's currency is the one CLDR records as its region's
+// tender today, not the C library's int_curr_symbol. CLDR dates each
+// region's currencies, so one withdrawn since a locale was written gives way
+// to its successor (be_BY's BYR to BYN, es_VE's VEF to VES, tk_TM's TMM to
+// TMT; HRK to the euro from 2023), and the amount is written with the
+// decimals and symbol of the currency it names. Where int_curr_symbol names
+// a currency that CLDR does not list for the region (tr_CY's lira), the
+// region's own holds.
 icu::UnicodeString regionCurrency(const std::string &id, UErrorCode &status)
 {
     std::array<UChar, 4> code{};

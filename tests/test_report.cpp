@@ -197,6 +197,10 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     row("bg_BG millions", "bg_BG.UTF-8", 1234567.891, QString("1\u00a0234\u00a0567,89\u00a0\u043b\u0432."));
     row("en_IN lakh", "en_IN.UTF-8", 1234567.891, QString("\u20b912,34,567.89"));
     row("hr_HR euro", "hr_HR.UTF-8", 1.0, QString("1,00\u00a0\u20ac"));
+    // The region's tender today, where the C library's data names another.
+    row("es_VE the sovereign bolivar, not VEF", "es_VE.UTF-8", 1234.5, QString("Bs.S\u00a01.234,50"));
+    row("tk_TM TMT, not TMM", "tk_TM.UTF-8", 1234.5, QString("1\u00a0234,50\u00a0TMT"));
+    row("tr_CY the euro, not the lira", "tr_CY.UTF-8", 1234.5, QString("\u20ac1.234,50"));
     row("ar_IN rupee", "ar_IN.UTF-8", 1.0, QString("\u20b91.00"));
     row("ar_EG Arabic digits", "ar_EG.UTF-8", 1.0,
         QString("\u200f\u0661\u066b\u0660\u0660\u00a0\u062c.\u0645.\u200f"));

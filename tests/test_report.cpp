@@ -201,7 +201,6 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     row("es_VE the sovereign bolivar, not VEF", "es_VE.UTF-8", 1234.5, QString("Bs.S\u00a01.234,50"));
     row("tk_TM TMT, not TMM", "tk_TM.UTF-8", 1234.5, QString("1\u00a0234,50\u00a0TMT"));
     row("tr_CY the euro, not the lira", "tr_CY.UTF-8", 1234.5, QString("\u20ac1.234,50"));
-    row("ar_IN rupee", "ar_IN.UTF-8", 1.0, QString("\u20b91.00"));
     row("ar_EG Arabic digits", "ar_EG.UTF-8", 1.0,
         QString("\u200f\u0661\u066b\u0660\u0660\u00a0\u062c.\u0645.\u200f"));
     row("sr_RS@latin dinar", "sr_RS.UTF-8@latin", 1234.5, QString("1.234\u00a0RSD"));
@@ -233,6 +232,7 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     row("li_NL rounds to nothing", "li_NL.UTF-8", -0.001, QString("\u20ac 0,00"));
     row("oc_FR", "oc_FR.UTF-8", 1.0, QString("1,00 \u20ac"));
     row("wa_BE", "wa_BE.UTF-8", 1.0, QString("1,00 \u20ac"));
+    row("ar_IN, which ICU has only as Arabic, rupee", "ar_IN.UTF-8", 1.0, QString("\u20b91.00"));
     row("ber_DZ sign after the amount", "ber_DZ.UTF-8", -8.5, QString("\u062f.\u062c. 8.500-"));
     row("C", "C", -8.5, "-8.50");
 

@@ -16,6 +16,52 @@ RegionalSettings english()
     return RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
+// Money's writers: ICU's in Latin and in Arabic digits, the C library's.
+constexpr std::array<const char *, 4> MoneyLocales{ "en_US.UTF-8", "de_CH.UTF-8", "ar_EG.UTF-8",
+                                                    "li_NL.UTF-8" };
+
+// The first amount the process writes, once: the settings of the user's
+// locale are built (ICU maps its data and builds the formatter) and one
+// amount written, as at start-up and the first Go Figure. Registered first,
+// so that no other benchmark has warmed ICU's caches.
+void firstCurrencyFormatInProcess(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const RegionalSettings regional = RegionalSettings::fromLocaleNames(
+                QStringLiteral("de_CH.UTF-8"), QStringLiteral("de_CH.UTF-8"));
+        benchmark::DoNotOptimize(FormatCurrencyValue(0.38, regional));
+    }
+}
+BENCHMARK(firstCurrencyFormatInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+// The regional settings built and the first amount written, once ICU's data
+// is mapped: what every further settings object costs.
+void settingsAndFirstCurrencyFormat(benchmark::State &state)
+{
+    const QString locale = QString::fromLatin1(MoneyLocales[std::size_t(state.range(0))]);
+    state.SetLabel(MoneyLocales[std::size_t(state.range(0))]);
+    for (auto _ : state) {
+        const RegionalSettings regional = RegionalSettings::fromLocaleNames(locale, locale);
+        benchmark::DoNotOptimize(FormatCurrencyValue(0.38, regional));
+    }
+}
+BENCHMARK(settingsAndFirstCurrencyFormat)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Each following amount, with the settings built once.
+void followingCurrencyFormat(benchmark::State &state)
+{
+    const QString locale = QString::fromLatin1(MoneyLocales[std::size_t(state.range(0))]);
+    state.SetLabel(MoneyLocales[std::size_t(state.range(0))]);
+    const RegionalSettings regional = RegionalSettings::fromLocaleNames(locale, locale);
+    benchmark::DoNotOptimize(FormatCurrencyValue(0.38, regional));
+    double value = -1234567.891;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatCurrencyValue(value, regional));
+        value += 0.01;
+    }
+}
+BENCHMARK(followingCurrencyFormat)->DenseRange(0, 3);
+
 void computeFuelFigures(benchmark::State &state)
 {
     const RegionalSettings regional = english();

@@ -53,8 +53,9 @@ struct RegionalData;
 // The user's regional settings: one locale for plain numbers (the marks,
 // signs and digits the parser accepts and the general form writes), one for
 // money (the cost entry's marks and symbol, and the whole currency format).
-// Where Qt lacks a region, maps it to another one or names a withdrawn
-// currency, the C library's data for that name stands in. Cheap to copy.
+// Where Qt lacks a region or maps it to another one, the C library's data
+// for numbers stands in; money is written by ICU where it has the region,
+// by the C library elsewhere. Built once per user: copies share it.
 class RegionalSettings
 {
 public:
@@ -139,8 +140,10 @@ FiguresOutcome ComputeFuelFigures(const TripEntries &entries, const RegionalSett
 // decimal separator, signs and digits.
 QString FormatGeneralNumber(double value, const RegionalSettings &regional);
 
-// An amount in the regional currency format: symbol, its place, decimals,
-// grouping and negative form all come from the currency locale.
+// An amount of the monetary region's currency in CLDR's standard currency
+// form, as ICU writes it, or where ICU has no data for the region as the C
+// library's strfmon writes it; in the digits of the general numbers, and
+// with no sign where it rounds to nothing.
 QString FormatCurrencyValue(double value, const RegionalSettings &regional);
 
 // The five report lines joined by CR LF, with no line break after the last.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // Invisible marks that right-to-left text carries: skipped around signs and
 // symbols when reading, left out of symbols when writing.
 inline bool isFormatMark(char16_t c)
@@ -47,31 +49,7 @@ struct CurrencySymbolTable
 };
 const CurrencySymbolTable &everyRegionsCurrencySymbols();
 
-// How one locale writes an amount of money: the symbol's place and spacing,
-// the decimals, the marks and groups, and where a negative amount's sign goes.
-struct CurrencyFormat
-{
-    QLocale digits = QLocale::c(); // writes the digits and the decimal mark
-    QString decimalSeparator; // as digits writes it
-    QString groupSeparator;
-    int primaryGroupSize = 0; // 0: no groups
-    int secondaryGroupSize = 0;
-    int minimumGroupingDigits = 1; // 2: a four-digit amount stays ungrouped
-    int decimals = 2;
-
-    QString symbol; // with the direction marks the locale writes around it
-    bool symbolFirst = false;
-    QString separator; // between the symbol and the amount; may be empty
-
-    // The negative form, as the C library's monetary data describes it:
-    // signPosition 0 brackets, 1 sign first, 2 sign last, 3 sign just before
-    // the symbol, 4 just after it; separation 0 none, 1 the symbol (with an
-    // adjacent sign) apart from the amount, 2 the sign apart.
-    QString negativeSign = QStringLiteral("-");
-    int signPosition = 1;
-    bool negativeSymbolFirst = false;
-    int negativeSeparation = 0;
-};
+class MoneyWriter; // figures/money_writer.h
 
 // Everything the parser and the writers need of the user's two locales.
 struct RegionalData
@@ -82,6 +60,6 @@ struct RegionalData
     QString negativeSign;
     bool writesNativeDigits = false;
     EntryMarks numberMarks;
-    EntryMarks amountMarks;
-    CurrencyFormat currencyFormat;
+    EntryMarks amountMarks; // from the data that moneyWriter writes with
+    std::shared_ptr<const MoneyWriter> moneyWriter;
 };

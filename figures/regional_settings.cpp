@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "figures/locale_name.h"
+#include "figures/money_writer.h"
 #include "figures/regional_data.h"
 #include "figures/system_locale.h"
 
 #include <QProcessEnvironment>
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace {
@@ -40,50 +41,24 @@ struct QtLocaleOfName
     bool exact = true;
 };
 
-QtLocaleOfName qtLocaleOfName(const QString &name)
+QtLocaleOfName qtLocaleOfName(const LocaleName &name)
 {
-    if (name.isEmpty() || name == u"C" || name == u"POSIX" || name.startsWith(u"C."))
+    if (name.language.isEmpty())
         return {};
-    const qsizetype at = name.indexOf(u'@');
-    const QString modifier = at < 0 ? QString() : name.mid(at + 1);
-    QString base = at < 0 ? name : name.left(at);
-    if (const qsizetype dot = base.indexOf(u'.'); dot >= 0)
-        base.truncate(dot);
-    const QStringList parts = base.split(u'_');
-    const QString &language = parts[0];
-    const QString territory = parts.value(1);
-
-    static constexpr std::array<std::pair<const char16_t *, const char16_t *>, 3> scripts{
-        { { u"latin", u"Latn" }, { u"cyrillic", u"Cyrl" }, { u"devanagari", u"Deva" } }
-    };
-    QString script;
-    for (const auto &[modifierName, scriptCode] : scripts) {
-        if (modifier == modifierName)
-            script = QString::fromUtf16(scriptCode);
-    }
-    QStringList qtName{ language };
+    const QString script = name.script();
+    QStringList qtName{ name.language };
     if (!script.isEmpty())
         qtName << script;
-    if (!territory.isEmpty())
-        qtName << territory;
+    if (!name.territory.isEmpty())
+        qtName << name.territory;
     QtLocaleOfName result{ QLocale(qtName.join(u'_')), true };
     const QLocale &locale = result.locale;
-    result.exact = locale.language() == QLocale::codeToLanguage(language)
+    result.exact = locale.language() == QLocale::codeToLanguage(name.language)
             && locale.language() != QLocale::C && !locale.nativeLanguageName().isEmpty()
-            && (territory.isEmpty() || locale.territory() == QLocale::codeToTerritory(territory))
+            && (name.territory.isEmpty()
+                || locale.territory() == QLocale::codeToTerritory(name.territory))
             && (script.isEmpty() || locale.script() == QLocale::codeToScript(script));
     return result;
-}
-
-// Currencies that Qt's data still names after they were withdrawn.
-bool isWithdrawnCurrency(const QString &isoCode)
-{
-    static const QStringList withdrawn{
-        QStringLiteral("HRK"), QStringLiteral("LTL"), QStringLiteral("LVL"),
-        QStringLiteral("EEK"), QStringLiteral("SKK"), QStringLiteral("SIT"),
-        QStringLiteral("CYP"), QStringLiteral("MTL"), QStringLiteral("SLL"),
-    };
-    return withdrawn.contains(isoCode);
 }
 
 struct GroupPattern
@@ -128,127 +103,11 @@ EntryMarks marksOf(const QString &decimal, const GroupPattern &groups, const QLo
     return marks;
 }
 
-// The currency format as Qt writes one amount: "0,00 €" gives the symbol
-// after the amount, a no-break space between, two decimals.
-CurrencyFormat qtCurrencyFormat(const QLocale &locale)
+// What a user may type before an amount: the symbol as the amounts show
+// it, and the ISO code.
+QStringList currencySymbols(const MoneyMarks &money)
 {
-    CurrencyFormat format;
-    format.digits = locale;
-    format.digits.setNumberOptions(QLocale::OmitGroupSeparator);
-    format.decimalSeparator = locale.decimalPoint();
-    const GroupPattern groups = qtGroupPattern(locale);
-    format.groupSeparator = groups.separator;
-    format.primaryGroupSize = groups.primary;
-    format.secondaryGroupSize = groups.secondary;
-    format.minimumGroupingDigits = groups.primary > 0
-                    && !locale.toString(qlonglong(1234)).contains(groups.separator)
-            ? 2
-            : 1;
-    format.negativeSign = locale.negativeSign();
-
-    const QString zero = locale.toCurrencyString(0.0);
-    const QString zeroDigit = locale.zeroDigit();
-    const QString point = locale.decimalPoint();
-    const qsizetype start = zero.indexOf(zeroDigit);
-    qsizetype end = start;
-    format.decimals = 0;
-    bool afterPoint = false;
-    while (end >= 0 && end < zero.size()) {
-        if (QStringView(zero).sliced(end).startsWith(zeroDigit)) {
-            end += zeroDigit.size();
-            format.decimals += afterPoint ? 1 : 0;
-        } else if (!afterPoint && QStringView(zero).sliced(end).startsWith(point)) {
-            end += point.size();
-            afterPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (start < 0)
-        return format;
-    const QString prefix = zero.left(start);
-    const QString suffix = zero.mid(end);
-    format.symbolFirst = !withoutFormatMarks(prefix).isEmpty();
-    const QString &symbolPart = format.symbolFirst ? prefix : suffix;
-    qsizetype symbolStart = 0;
-    qsizetype symbolEnd = symbolPart.size();
-    if (format.symbolFirst) {
-        while (symbolEnd > 0 && symbolPart[symbolEnd - 1].isSpace())
-            --symbolEnd;
-        format.separator = symbolPart.mid(symbolEnd);
-    } else {
-        while (symbolStart < symbolPart.size() && symbolPart[symbolStart].isSpace())
-            ++symbolStart;
-        format.separator = symbolPart.left(symbolStart);
-    }
-    format.symbol = symbolPart.mid(symbolStart, symbolEnd - symbolStart);
-    return format;
-}
-
-// The currency format wholly from the C library's data.
-CurrencyFormat systemCurrencyFormat(const SystemLocale &system)
-{
-    CurrencyFormat format;
-    format.digits.setNumberOptions(QLocale::OmitGroupSeparator);
-    format.decimalSeparator = !system.monetaryDecimalPoint.isEmpty() ? system.monetaryDecimalPoint
-            : !system.decimalPoint.isEmpty()                         ? system.decimalPoint
-                                                                     : QStringLiteral(".");
-    const GroupPattern groups = systemGroupPattern(system.monetaryThousandsSeparator,
-                                                   system.monetaryGrouping);
-    format.groupSeparator = groups.separator;
-    format.primaryGroupSize = groups.primary;
-    format.secondaryGroupSize = groups.secondary;
-    format.decimals = system.fractionDigits >= 0 && system.fractionDigits <= 9
-            ? system.fractionDigits
-            : 2;
-    format.symbol = system.currencySymbol;
-    format.symbolFirst = system.positiveSymbolFirst == 1;
-    if (system.positiveSeparation > 0 && !format.symbol.isEmpty())
-        format.separator = QString(QChar(0x00a0));
-    if (!system.negativeSign.isEmpty())
-        format.negativeSign = system.negativeSign;
-    return format;
-}
-
-// Where the sign of a negative amount goes, from the C library's data, in
-// the positive form's own arrangement where that data arranges the symbol
-// of negative amounts as of positive ones. Where Qt puts the symbol on the
-// other side than the C library, the sign keeps its side of the amount.
-void placeNegativeSign(CurrencyFormat &format, const std::optional<SystemLocale> &system)
-{
-    format.negativeSymbolFirst = format.symbolFirst;
-    format.negativeSeparation = format.separator.isEmpty() ? 0 : 1;
-    if (!system || system->negativeSignPosition < 0 || system->negativeSignPosition > 4)
-        return;
-    format.signPosition = system->negativeSignPosition;
-    if ((system->positiveSymbolFirst == 1) != format.symbolFirst) {
-        if (format.signPosition >= 3)
-            format.signPosition = system->negativeSymbolFirst == 1 ? 1 : 2;
-        return;
-    }
-    if (system->negativeSymbolFirst == system->positiveSymbolFirst
-        && system->negativeSeparation == system->positiveSeparation)
-        return;
-    if (system->negativeSymbolFirst >= 0)
-        format.negativeSymbolFirst = system->negativeSymbolFirst == 1;
-    if (system->negativeSeparation >= 0 && system->negativeSeparation <= 2)
-        format.negativeSeparation = system->negativeSeparation;
-    if (format.separator.isEmpty() && format.negativeSeparation > 0)
-        format.separator = QString(QChar(0x00a0));
-}
-
-// What a user may type before an amount: the symbol as the locale writes
-// it and as Qt and the C library name it, and the ISO code.
-QStringList currencySymbols(const CurrencyFormat &format, const QLocale &locale, bool fromQt,
-                            const std::optional<SystemLocale> &system)
-{
-    QStringList symbols{ withoutFormatMarks(format.symbol) };
-    if (fromQt) {
-        symbols << withoutFormatMarks(locale.currencySymbol(QLocale::CurrencySymbol))
-                << locale.currencySymbol(QLocale::CurrencyIsoCode);
-    }
-    if (system)
-        symbols << withoutFormatMarks(system->currencySymbol) << system->internationalSymbol;
+    QStringList symbols{ withoutFormatMarks(money.symbol), money.isoCode };
     symbols.removeAll(QString());
     symbols.removeDuplicates();
     std::sort(symbols.begin(), symbols.end(),
@@ -278,6 +137,19 @@ bool minusAfterDigits(const QString &written)
     });
 }
 
+// The decimals of an amount as written: the digits after its decimal mark.
+int writtenDecimals(const QString &written, const EntryMarks &marks)
+{
+    const auto firstDigit = std::find_if(written.cbegin(), written.cend(),
+                                         [](QChar c) { return c.isDigit(); });
+    const qsizetype point = written.indexOf(marks.decimalSeparator, firstDigit - written.cbegin());
+    if (marks.decimalSeparator.isEmpty() || point < 0)
+        return 0;
+    const auto decimals = written.cbegin() + point + marks.decimalSeparator.size();
+    return int(std::find_if_not(decimals, written.cend(), [](QChar c) { return c.isDigit(); })
+               - decimals);
+}
+
 // What reading needs beyond the written form's marks: the decimal mark of
 // every data source for the region, whether the currency has three
 // decimals, and whether a negative amount's sign follows its digits, as the
@@ -293,16 +165,16 @@ void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
     EntryMarks &amounts = data.amountMarks;
     const bool qtCurrency = data.currency != QLocale::c();
     amounts.decimalSeparators = distinctMarks(
-            { amounts.decimalSeparator, data.currencyFormat.decimalSeparator,
-              qtCurrency ? data.currency.decimalPoint() : QString(),
+            { amounts.decimalSeparator, qtCurrency ? data.currency.decimalPoint() : QString(),
               monetary ? monetary->monetaryDecimalPoint : QString() });
+    const int decimals = writtenDecimals(FormatCurrencyValue(1.0, regional), amounts);
     // Where the program writes money without decimals, not the mark it
     // groups with ("₭1.235" in lo_LA, whose C library data has "." for
     // decimals), so that it reads back. With decimals, the last mark of
     // its amounts tells the two apart.
-    if (data.currencyFormat.decimals == 0)
-        amounts.decimalSeparators.removeAll(data.currencyFormat.groupSeparator);
-    amounts.threeDecimals = data.currencyFormat.decimals == 3;
+    if (decimals == 0)
+        amounts.decimalSeparators.removeAll(amounts.groupSeparator);
+    amounts.threeDecimals = decimals == 3;
     const int signPosition = monetary ? monetary->negativeSignPosition : -1;
     const bool systemMinusAfter = signPosition == 2
             || ((signPosition == 3 || signPosition == 4) && monetary->negativeSymbolFirst == 0);
@@ -329,23 +201,19 @@ void setNumbers(RegionalData &data, const QtLocaleOfName &qt,
                                QLocale::c());
 }
 
-void setCurrency(RegionalData &data, const QtLocaleOfName &qt,
-                 const std::optional<SystemLocale> &system)
+// Money is written by ICU or the C library (money_writer.h); the marks
+// that the cost box reads come from the same writer.
+void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfName &qt)
 {
-    const bool withdrawn = system
-            && isWithdrawnCurrency(qt.locale.currencySymbol(QLocale::CurrencyIsoCode))
-            && system->internationalSymbol != qt.locale.currencySymbol(QLocale::CurrencyIsoCode);
-    const bool fromQt = (qt.exact && !withdrawn) || !system;
-    data.currency = fromQt ? qt.locale : QLocale::c();
-    CurrencyFormat &format = data.currencyFormat;
-    format = fromQt ? qtCurrencyFormat(qt.locale) : systemCurrencyFormat(*system);
-    placeNegativeSign(format, system);
-
+    data.currency = qt.exact ? qt.locale : QLocale::c();
+    data.moneyWriter = moneyWriterFor(
+            name, data.writesNativeDigits ? data.numbers.zeroDigit() : QStringLiteral("0"));
+    const MoneyMarks &money = data.moneyWriter->marks();
     data.amountMarks = marksOf(
-            format.decimalSeparator,
-            { format.groupSeparator, format.primaryGroupSize, format.secondaryGroupSize },
-            fromQt ? qt.locale : QLocale::c());
-    data.amountMarks.currencySymbols = currencySymbols(format, qt.locale, fromQt, system);
+            money.decimalSeparator,
+            { money.groupSeparator, money.primaryGroupSize, money.secondaryGroupSize },
+            data.currency);
+    data.amountMarks.currencySymbols = currencySymbols(money);
 }
 
 } // namespace
@@ -359,8 +227,9 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> numericSystem = systemLocale(numeric);
     const std::optional<SystemLocale> monetarySystem = systemLocale(monetary);
-    setNumbers(*settings, qtLocaleOfName(numeric), numericSystem);
-    setCurrency(*settings, qtLocaleOfName(monetary), monetarySystem);
+    setNumbers(*settings, qtLocaleOfName(splitLocaleName(numeric)), numericSystem);
+    const LocaleName monetaryName = splitLocaleName(monetary);
+    setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName));
     RegionalSettings regional(settings);
     addReadingMarks(*settings, regional, numericSystem, monetarySystem);
     return regional;
@@ -371,7 +240,7 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> monetarySystem = systemLocale(currency.name());
     setNumbers(*settings, { numbers, true }, std::nullopt);
-    setCurrency(*settings, { currency, true }, monetarySystem);
+    setCurrency(*settings, splitLocaleName(currency.name()), { currency, true });
     m_data = settings;
     addReadingMarks(*settings, *this, std::nullopt, monetarySystem);
 }

@@ -1,31 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "figures/system_locale.h"
+#include "figures/locale_name.h"
 
 #include <climits>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <langinfo.h>
-#include <locale.h>
-#define MILEAGECOST_HAS_SYSTEM_LOCALES 1
-#endif
-
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
-namespace {
+#include <langinfo.h>
 
-// The names to try, UTF-8 first: "de_DE@euro" exists only in Latin-9, its
-// UTF-8 sibling "de_DE.UTF-8" holds the same data.
-QStringList candidateNames(const QString &name)
-{
-    const qsizetype at = name.indexOf(u'@');
-    const QString modifier = at < 0 ? QString() : name.mid(at);
-    QString base = at < 0 ? name : name.left(at);
-    if (const qsizetype dot = base.indexOf(u'.'); dot >= 0)
-        base.truncate(dot);
-    QStringList names{ base + QStringLiteral(".UTF-8") + modifier };
-    if (!modifier.isEmpty())
-        names << base + QStringLiteral(".UTF-8");
-    return names;
-}
+namespace {
 
 std::vector<int> groupSizes(const char *grouping)
 {
@@ -35,50 +17,49 @@ std::vector<int> groupSizes(const char *grouping)
     return sizes;
 }
 
-int flag(const char *value)
-{
-    return *value == CHAR_MAX ? -1 : int(*value);
-}
-
 } // namespace
+
+OwnedLocale openSystemLocale(const LocaleName &name)
+{
+    // UTF-8 first: "de_DE@euro" exists only in Latin-9, its UTF-8 sibling
+    // "de_DE.UTF-8" holds the same data.
+    for (const QString &candidate : { name.inUtf8(), name.inUtf8WithoutModifier() }) {
+        OwnedLocale locale(newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK | LC_CTYPE_MASK,
+                                     candidate.toLatin1().constData(), locale_t(nullptr)));
+        if (locale && QLatin1StringView(nl_langinfo_l(CODESET, locale.get())) == u"UTF-8")
+            return locale;
+    }
+    return {};
+}
 
 std::optional<SystemLocale> systemLocale(const QString &name)
 {
-    if (name.isEmpty() || name == u"C" || name == u"POSIX")
+    const LocaleName parts = splitLocaleName(name);
+    if (parts.language.isEmpty())
         return std::nullopt;
-    for (const QString &candidate : candidateNames(name)) {
-        const locale_t locale = newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK | LC_CTYPE_MASK,
-                                          candidate.toLatin1().constData(), locale_t(nullptr));
-        if (locale == locale_t(nullptr))
-            continue;
-        const auto text = [locale](nl_item item) {
-            return QString::fromUtf8(nl_langinfo_l(item, locale));
-        };
-        const auto number = [locale](nl_item item) { return flag(nl_langinfo_l(item, locale)); };
-        if (text(CODESET) != u"UTF-8") {
-            freelocale(locale);
-            continue;
-        }
-        SystemLocale data;
-        data.decimalPoint = text(RADIXCHAR);
-        data.thousandsSeparator = text(THOUSEP);
-        data.grouping = groupSizes(nl_langinfo_l(GROUPING, locale));
-        data.monetaryDecimalPoint = text(MON_DECIMAL_POINT);
-        data.monetaryThousandsSeparator = text(MON_THOUSANDS_SEP);
-        data.monetaryGrouping = groupSizes(nl_langinfo_l(MON_GROUPING, locale));
-        data.currencySymbol = text(CURRENCY_SYMBOL);
-        data.internationalSymbol = text(INT_CURR_SYMBOL).trimmed();
-        data.negativeSign = text(NEGATIVE_SIGN);
-        data.fractionDigits = number(FRAC_DIGITS);
-        data.positiveSymbolFirst = number(P_CS_PRECEDES);
-        data.positiveSeparation = number(P_SEP_BY_SPACE);
-        data.negativeSymbolFirst = number(N_CS_PRECEDES);
-        data.negativeSeparation = number(N_SEP_BY_SPACE);
-        data.negativeSignPosition = number(N_SIGN_POSN);
-        freelocale(locale);
-        return data;
-    }
-    return std::nullopt;
+    const OwnedLocale owned = openSystemLocale(parts);
+    if (!owned)
+        return std::nullopt;
+    const locale_t locale = owned.get();
+    const auto text = [locale](nl_item item) {
+        return QString::fromUtf8(nl_langinfo_l(item, locale));
+    };
+    SystemLocale data;
+    data.decimalPoint = text(RADIXCHAR);
+    data.thousandsSeparator = text(THOUSEP);
+    data.grouping = groupSizes(nl_langinfo_l(GROUPING, locale));
+    data.monetaryDecimalPoint = text(MON_DECIMAL_POINT);
+    data.monetaryThousandsSeparator = text(MON_THOUSANDS_SEP);
+    data.monetaryGrouping = groupSizes(nl_langinfo_l(MON_GROUPING, locale));
+    data.currencySymbol = text(CURRENCY_SYMBOL);
+    data.internationalSymbol = text(INT_CURR_SYMBOL).trimmed();
+    const auto number = [locale](nl_item item) {
+        const char value = *nl_langinfo_l(item, locale);
+        return value == CHAR_MAX ? -1 : int(value);
+    };
+    data.negativeSignPosition = number(N_SIGN_POSN);
+    data.negativeSymbolFirst = number(N_CS_PRECEDES);
+    return data;
 }
 #else
 std::optional<SystemLocale> systemLocale(const QString &)

@@ -2,10 +2,18 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <locale.h>
+#define MILEAGECOST_HAS_SYSTEM_LOCALES 1
+#endif
+
+struct LocaleName;
 
 // The C library's numeric and monetary data for one locale name.
 struct SystemLocale
@@ -19,15 +27,25 @@ struct SystemLocale
     std::vector<int> monetaryGrouping;
     QString currencySymbol;
     QString internationalSymbol; // the ISO 4217 code, without its trailing blank
-    QString negativeSign;
-    int fractionDigits = -1; // -1 where the locale says nothing
-    int positiveSymbolFirst = -1;
-    int positiveSeparation = -1;
-    int negativeSymbolFirst = -1;
-    int negativeSeparation = -1;
+    // Where a negative amount's sign goes (n_sign_posn: 0 brackets, 1 first,
+    // 2 last, 3 just before the symbol, 4 just after it) and whether the
+    // symbol comes first (n_cs_precedes); -1 where the locale says nothing.
     int negativeSignPosition = -1;
+    int negativeSymbolFirst = -1;
 };
 
 // The data of the locale of that name ("de_DE.UTF-8", "sr_RS@latin"), read
-// in UTF-8; nothing where the system has no such locale.
+// in UTF-8; nothing where the system has no such locale, or for C.
 std::optional<SystemLocale> systemLocale(const QString &name);
+
+#ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
+struct FreeLocale
+{
+    void operator()(locale_t locale) const { freelocale(locale); }
+};
+using OwnedLocale = std::unique_ptr<std::remove_pointer_t<locale_t>, FreeLocale>;
+
+// The C library's locale of that name in UTF-8, for writing numbers and
+// money; none where the system has no such locale.
+OwnedLocale openSystemLocale(const LocaleName &name);
+#endif

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "tests/installed_locales.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <cmath>
@@ -25,28 +25,6 @@ private slots:
 };
 
 namespace {
-
-// Every locale the C library has, once each, in UTF-8: "de_DE.UTF-8",
-// "sr_RS.UTF-8@latin", "de_DE@euro".
-QStringList installedLocales()
-{
-    QProcess list;
-    list.start(QStringLiteral("locale"), { QStringLiteral("-a") });
-    list.waitForFinished();
-    QStringList names;
-    for (const QString &line : QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n')) {
-        const qsizetype at = line.indexOf(u'@');
-        const QString modifier = at < 0 ? QString() : line.mid(at);
-        const QString base = (at < 0 ? line : line.left(at)).section(u'.', 0, 0);
-        if (base.isEmpty() || base == u"C" || base == u"POSIX")
-            continue;
-        // de_DE@euro lives in Latin-9 only; the others have a UTF-8 form.
-        names << (modifier == u"@euro" ? base + modifier
-                                       : base + QStringLiteral(".UTF-8") + modifier);
-    }
-    names.removeDuplicates();
-    return names;
-}
 
 void addLocaleRows()
 {

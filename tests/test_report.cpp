@@ -19,8 +19,8 @@ private slots:
     void writesGeneralNumbers();
     void writesCurrency_data();
     void writesCurrency();
-    void writesMoneyAsTheSystemDoes_data();
-    void writesMoneyAsTheSystemDoes();
+    void writesMoneyAsItsRegionDoes_data();
+    void writesMoneyAsItsRegionDoes();
     void alwaysHasFiveLines_data();
     void alwaysHasFiveLines();
 };
@@ -60,7 +60,7 @@ void TestReport::writesTheReport_data()
                            << QString("Miles: \u0666\u0662\u066b\u0661\r\n"
                                       "Gallons: \u0661\u0660\r\n"
                                       "Miles/Gallon: \u0666\u066b\u0662\u0661\r\n"
-                                      "Cents/Mile: \u0661\u066b\u0660\u0660\u00a0\u062c.\u0645.\u200f\r\n"
+                                      "Cents/Mile: \u200f\u0661\u066b\u0660\u0660\u00a0\u062c.\u0645.\u200f\r\n"
                                       "Litres/100 Km: \u0664\u0665\u066b\u0664");
     QTest::newRow("fa_IR") << QStringList{ "LC_ALL=fa_IR.UTF-8" } << "100"
                            << QString("Miles: \u06f6\u06f2\u066b\u06f1\r\n"
@@ -154,7 +154,7 @@ void TestReport::writesCurrency_data()
     QTest::newRow("de_DE grouping") << "de_DE" << 1234.5 << QString("1.234,50\u00a0€");
     QTest::newRow("ja_JP rounds to whole yen") << "ja_JP" << 0.6 << QString("\uffe51");
     QTest::newRow("ja_JP rounds to nothing") << "ja_JP" << -0.4 << QString("\uffe50");
-    QTest::newRow("de_CH") << "de_CH" << 1.0 << QString("1.00\u00a0CHF");
+    QTest::newRow("de_CH") << "de_CH" << 1.0 << QString("CHF\u00a01.00");
 }
 
 void TestReport::writesCurrency()
@@ -166,45 +166,93 @@ void TestReport::writesCurrency()
     QCOMPARE(FormatCurrencyValue(value, RegionalSettings(QLocale(locale))), expected);
 }
 
-// Every group of the locale's pattern, the sign where the system's monetary
-// data puts it, and the C library's data where Qt lacks the region, maps it
-// elsewhere or names a withdrawn currency. Locales named as in LANG.
-void TestReport::writesMoneyAsTheSystemDoes_data()
+// Money as CLDR's standard currency form writes it where ICU has the
+// region, as the C library's strfmon does where it has not; in the digits
+// of the general numbers. Locales named as in LANG; the numeric locale is
+// the monetary one unless a row names another.
+void TestReport::writesMoneyAsItsRegionDoes_data()
 {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QString>("money");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
 
-    const QString nbsp(QChar(0x00a0));
-    QTest::newRow("pl_PL millions") << "pl_PL.UTF-8" << 1234567.891 << QString("1 234 567,89 zł").replace(u' ', nbsp);
-    QTest::newRow("pl_PL four digits stay ungrouped") << "pl_PL.UTF-8" << 1234.5 << QString("1234,50\u00a0zł");
-    QTest::newRow("es_ES millions") << "es_ES.UTF-8" << 1234567.891 << QString("1.234.567,89\u00a0€");
-    QTest::newRow("bg_BG millions") << "bg_BG.UTF-8" << 1234567.891 << QString("1 234 567,89 лв.").replace(u' ', nbsp);
-    QTest::newRow("en_IN lakh") << "en_IN.UTF-8" << 1234567.891 << QString("\u20b912,34,567.89");
-    QTest::newRow("en_US negative") << "en_US.UTF-8" << -8.5 << "-$8.50";
-    QTest::newRow("en_GB negative") << "en_GB.UTF-8" << -8.5 << QString("-£8.50");
-    QTest::newRow("fr_FR negative") << "fr_FR.UTF-8" << -8.5 << QString("-8,50\u00a0€");
-    QTest::newRow("nl_NL sign after the symbol") << "nl_NL.UTF-8" << -8.5 << QString("€\u00a0-8,50");
-    QTest::newRow("ja_JP sign after the symbol") << "ja_JP.UTF-8" << -8.5 << QString("\uffe5-9");
-    QTest::newRow("de_CH sign by the amount, symbol on Qt's side")
-            << "de_CH.UTF-8" << -8.5 << QString("-8.50\u00a0CHF");
-    QTest::newRow("ar_AE sign after the amount") << "ar_AE.UTF-8" << -8.5
-                                                 << QString("\u062f.\u0625.\u200f8.50\u200e-");
-    QTest::newRow("sv_SE the locale's minus") << "sv_SE.UTF-8" << -8.5 << QString("\u22128,50\u00a0kr");
-    QTest::newRow("hr_HR euro") << "hr_HR.UTF-8" << 1.0 << QString("1,00\u00a0€");
-    QTest::newRow("li_NL, which Qt lacks") << "li_NL.UTF-8" << 1.0 << QString("€\u00a01,00");
-    QTest::newRow("oc_FR, which Qt has no data for") << "oc_FR.UTF-8" << 1.0 << QString("1,00\u00a0€");
-    QTest::newRow("ar_IN rupee, not Egypt's pound") << "ar_IN.UTF-8" << 1.0 << QString("\u20b91.00");
-    QTest::newRow("de_DE@euro") << "de_DE@euro" << -8.5 << QString("-8,50\u00a0€");
+    const auto row = [](const char *tag, const char *locale, double value, const QString &expected) {
+        QTest::newRow(tag) << QString(locale) << QString(locale) << value << expected;
+    };
+    // The places, marks and rounding that a mix of Qt's and the C library's
+    // data got wrong.
+    row("de_CH symbol first", "de_CH.UTF-8", 1234.5, QString("CHF\u00a01\u2019234.50"));
+    row("it_CH symbol first", "it_CH.UTF-8", 1234.5, QString("CHF\u00a01\u2019234.50"));
+    row("fr_CH decimal point", "fr_CH.UTF-8", 0.38, QString("0.38\u00a0CHF"));
+    row("de_AT groups and symbol first", "de_AT.UTF-8", 1234567.891, QString("\u20ac\u00a01.234.567,89"));
+    row("bn_IN symbol first, Bengali digits", "bn_IN.UTF-8", 1234.5,
+        QString("\u20b9\u09e7,\u09e8\u09e9\u09ea.\u09eb\u09e6"));
+    row("ja_JP rounds half to even", "ja_JP.UTF-8", 1234.5, QString("\uffe51,234"));
+    row("be_BY rouble", "be_BY.UTF-8", 1.0, QString("1,00\u00a0Br"));
+    row("sq_AL no decimals", "sq_AL.UTF-8", 1234.5, QString("1234\u00a0Lek\u00eb"));
+    row("es_ES four digits stay ungrouped", "es_ES.UTF-8", 1234.5, QString("1234,50\u00a0\u20ac"));
+    row("es_ES millions", "es_ES.UTF-8", 1234567.891, QString("1.234.567,89\u00a0\u20ac"));
+    row("pl_PL millions", "pl_PL.UTF-8", 1234567.891, QString("1\u00a0234\u00a0567,89\u00a0z\u0142"));
+    row("bg_BG millions", "bg_BG.UTF-8", 1234567.891, QString("1\u00a0234\u00a0567,89\u00a0\u043b\u0432."));
+    row("en_IN lakh", "en_IN.UTF-8", 1234567.891, QString("\u20b912,34,567.89"));
+    row("hr_HR euro", "hr_HR.UTF-8", 1.0, QString("1,00\u00a0\u20ac"));
+    // The region's tender today, where the C library's data names another.
+    row("es_VE the sovereign bolivar, not VEF", "es_VE.UTF-8", 1234.5, QString("Bs.S\u00a01.234,50"));
+    row("tk_TM TMT, not TMM", "tk_TM.UTF-8", 1234.5, QString("1\u00a0234,50\u00a0TMT"));
+    row("tr_CY the euro, not the lira", "tr_CY.UTF-8", 1234.5, QString("\u20ac1.234,50"));
+    row("ar_EG Arabic digits", "ar_EG.UTF-8", 1.0,
+        QString("\u200f\u0661\u066b\u0660\u0660\u00a0\u062c.\u0645.\u200f"));
+    row("sr_RS@latin dinar", "sr_RS.UTF-8@latin", 1234.5, QString("1.234\u00a0RSD"));
+    row("ks_IN@devanagari rupee", "ks_IN.UTF-8@devanagari", 1234.5, QString("\u20b91,234.50"));
+
+    // Each negative form: a minus, never brackets.
+    row("sign before the symbol", "en_US.UTF-8", -8.5, "-$8.50");
+    row("sign before the symbol, en_SG", "en_SG.UTF-8", -8.5, "-$8.50");
+    row("sign before the symbol, en_HK", "en_HK.UTF-8", -8.5, "-HK$8.50");
+    row("sign before the symbol, ms_MY", "ms_MY.UTF-8", -8.5, QString("-RM\u00a08.50"));
+    row("sign before the spaced symbol, de_AT", "de_AT.UTF-8", -8.5, QString("-\u20ac\u00a08,50"));
+    row("sign before the symbol, ja_JP", "ja_JP.UTF-8", -8.5, QString("-\uffe58"));
+    row("sign before the amount, symbol after", "fr_CA.UTF-8", -8.5, QString("-8,50\u00a0$"));
+    row("sign before the amount, vi_VN", "vi_VN.UTF-8", -8.5, QString("-8\u00a0\u20ab"));
+    row("the region's minus, hr_HR", "hr_HR.UTF-8", -8.5, QString("\u22128,50\u00a0\u20ac"));
+    row("sign after the symbol", "de_CH.UTF-8", -8.5, "CHF-8.50");
+    row("the region's minus after the symbol", "nb_NO.UTF-8", -8.5, QString("kr\u00a0\u22128,50"));
+    row("sign after the amount", "fy_NL.UTF-8", -8.5, QString("\u20ac\u00a08,50-"));
+    row("sign within direction marks, he_IL", "he_IL.UTF-8", -8.5,
+        QString("\u200f\u200e-8.50\u00a0\u200f\u20aa"));
+    row("sign within direction marks, ar_SA", "ar_SA.UTF-8", -8.5,
+        QString("\u061c-\u200f\u0668\u066b\u0665\u0660\u00a0\u0631.\u0633.\u200f"));
+    row("rounds to nothing", "en_US.UTF-8", -0.001, "$0.00");
+    row("de_DE@euro", "de_DE@euro", -8.5, QString("-8,50\u00a0\u20ac"));
+
+    // Regions ICU has no data for, as the C library's strfmon writes them.
+    row("li_NL", "li_NL.UTF-8", 1.0, QString("\u20ac 1,00"));
+    row("li_NL sign after the symbol", "li_NL.UTF-8", -8.5, QString("\u20ac -8,50"));
+    row("li_NL rounds to nothing", "li_NL.UTF-8", -0.001, QString("\u20ac 0,00"));
+    row("oc_FR", "oc_FR.UTF-8", 1.0, QString("1,00 \u20ac"));
+    row("wa_BE", "wa_BE.UTF-8", 1.0, QString("1,00 \u20ac"));
+    row("ar_IN, which ICU has only as Arabic, rupee", "ar_IN.UTF-8", 1.0, QString("\u20b91.00"));
+    row("ber_DZ sign after the amount", "ber_DZ.UTF-8", -8.5, QString("\u062f.\u062c. 8.500-"));
+    row("C", "C", -8.5, "-8.50");
+
+    // One digit script per report: the money takes the general numbers'.
+    QTest::newRow("Egyptian money, English numbers")
+            << "en_US.UTF-8" << "ar_EG.UTF-8" << 1234.5
+            << QString("\u200f1,234.50\u00a0\u062c.\u0645.\u200f");
+    QTest::newRow("English money, Egyptian numbers")
+            << "ar_EG.UTF-8" << "en_US.UTF-8" << 1234.5
+            << QString("\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0660\u00a0$");
 }
 
-void TestReport::writesMoneyAsTheSystemDoes()
+void TestReport::writesMoneyAsItsRegionDoes()
 {
-    QFETCH(QString, locale);
+    QFETCH(QString, numbers);
+    QFETCH(QString, money);
     QFETCH(double, value);
     QFETCH(QString, expected);
 
-    QCOMPARE(FormatCurrencyValue(value, RegionalSettings::fromLocaleNames(locale, locale)), expected);
+    QCOMPARE(FormatCurrencyValue(value, RegionalSettings::fromLocaleNames(numbers, money)), expected);
 }
 
 void TestReport::alwaysHasFiveLines_data()

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// A locale's name as the C library writes it, "lang_TERR.codeset@modifier",
+// taken apart: "sr_RS.UTF-8@latin" is sr, RS, UTF-8 and latin. C and POSIX
+// (and "C.UTF-8") have no language.
+struct LocaleName
+{
+    QString language;
+    QString territory;
+    QString codeset;
+    QString modifier;
+
+    // The script subtag that the modifier names ("Latn" for @latin), or none.
+    QString script() const;
+    // The name with the UTF-8 codeset: "sr_RS.UTF-8@latin".
+    QString inUtf8() const;
+    // Without the modifier: "sr_RS.UTF-8".
+    QString inUtf8WithoutModifier() const;
+};
+
+LocaleName splitLocaleName(QStringView name);

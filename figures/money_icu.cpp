@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// Money in CLDR's standard currency form, as ICU writes it.
+#include "figures/locale_name.h"
+#include "figures/money_writer.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/numsys.h>
+#include <unicode/strenum.h>
+#include <unicode/ucurr.h>
+#include <unicode/ures.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::UnicodeString toIcu(const QString &text)
+{
+    return { reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()) };
+}
+
+// ICU's name for the locale: the script that the modifier names goes in as
+// its subtag (sr_Latn_RS, ks_Deva_IN).
+std::string icuLocaleId(const LocaleName &name)
+{
+    QString id = name.language;
+    if (const QString script = name.script(); !script.isEmpty())
+        id += u'_' + script;
+    if (!name.territory.isEmpty())
+        id += u'_' + name.territory;
+    return id.toStdString();
+}
+
+// Whether ICU's data has the region: names that it lacks fall back to a bare
+// language ("ia_FR" to ia) or to the root ("li_NL"); aliases resolve
+// ("sr_RS" to sr_Cyrl_RS).
+bool icuHasRegion(const LocaleName &name, const std::string &id)
+{
+    if (name.language.isEmpty() || name.territory.isEmpty())
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle *bundle = ures_open(nullptr, id.c_str(), &status);
+    const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
+    const icu::Locale found(U_SUCCESS(status) && actual != nullptr ? actual : "");
+    ures_close(bundle);
+    return U_SUCCESS(status) && QLatin1StringView(found.getLanguage()) == name.language
+            && QLatin1StringView(found.getCountry()) == name.territory;
+}
+
+// ICU's numbering system whose digits start at zeroDigit: "latn" for 0,
+// "arab" for U+0660.
+std::string numberingSystemOf(const QString &zeroDigit)
+{
+    if (zeroDigit == u"0")
+        return "latn";
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::StringEnumeration> names(
+            icu::NumberingSystem::getAvailableNames(status));
+    const icu::UnicodeString zero = toIcu(zeroDigit);
+    while (U_SUCCESS(status)) {
+        const char *name = names->next(nullptr, status);
+        if (name == nullptr)
+            break;
+        const std::unique_ptr<icu::NumberingSystem> system(
+                icu::NumberingSystem::createInstanceByName(name, status));
+        if (U_SUCCESS(status) && !system->isAlgorithmic() && system->getRadix() == 10
+            && system->getDescription().startsWith(zero))
+            return name;
+    }
+    return "latn";
+}
+
+// The monetary locale's currency is the one CLDR records as its region's
+// tender today, not the C library's int_curr_symbol. CLDR dates each
+// region's currencies, so one withdrawn since a locale was written gives way
+// to its successor (be_BY's BYR to BYN, es_VE's VEF to VES, tk_TM's TMM to
+// TMT; HRK to the euro from 2023), and the amount is written with the
+// decimals and symbol of the currency it names. Where int_curr_symbol names
+// a currency that CLDR does not list for the region (tr_CY's lira), the
+// region's own holds.
+icu::UnicodeString regionCurrency(const std::string &id, UErrorCode &status)
+{
+    std::array<UChar, 4> code{};
+    ucurr_forLocale(id.c_str(), code.data(), int32_t(code.size()), &status);
+    return { code.data(), 3 };
+}
+
+class IcuMoneyWriter final : public MoneyWriter
+{
+public:
+    explicit IcuMoneyWriter(icu::number::LocalizedNumberFormatter formatter)
+        : m_formatter(std::move(formatter))
+    { }
+
+    QString write(double value) const override
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::UnicodeString text = m_formatter.formatDouble(value, status).toString(status);
+        return U_SUCCESS(status) ? fromIcu(text) : QString();
+    }
+
+    // The marks of a long amount with two decimals, whatever the currency
+    // has: the yen's decimal mark is still the one a user may type. Read off
+    // the text, between the digits that start at zeroDigit: ICU's field
+    // positions would load its parsing sets, a millisecond at start-up.
+    bool takeMarks(const icu::UnicodeString &isoCode, const QString &zeroDigit)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const QString sample = fromIcu(
+                m_formatter.precision(icu::number::Precision::fixedFraction(2))
+                        .formatDouble(1234567890.25, status)
+                        .toString(status));
+        if (U_FAILURE(status))
+            return false;
+        const char32_t zero = QStringView(zeroDigit).toUcs4().value(0, U'0');
+        // The text as runs of digits and runs of everything else: the marks
+        // stand between digits, the symbol and its spacing outside them.
+        struct Run
+        {
+            bool digits = false;
+            QString text;
+            int length = 0; // in characters: some scripts' digits lie beyond the BMP
+        };
+        std::vector<Run> runs;
+        for (const char32_t c : QStringView(sample).toUcs4()) {
+            const bool digit = c >= zero && c <= zero + 9;
+            if (runs.empty() || runs.back().digits != digit)
+                runs.push_back({ digit, {}, 0 });
+            runs.back().text += QString::fromUcs4(&c, 1);
+            ++runs.back().length;
+        }
+        std::vector<int> digitRuns; // their lengths, the two decimals last
+        QStringList between; // the marks between them, the decimal mark last
+        QString outside;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (runs[i].digits)
+                digitRuns.push_back(runs[i].length);
+            else if (i > 0 && i + 1 < runs.size())
+                between << runs[i].text;
+            else
+                outside += runs[i].text;
+        }
+        if (between.isEmpty() || digitRuns.size() != std::size_t(between.size()) + 1)
+            return false;
+        m_marks.decimalSeparator = between.takeLast();
+        digitRuns.pop_back();
+        if (!between.isEmpty()) {
+            m_marks.groupSeparator = between.front();
+            m_marks.primaryGroupSize = digitRuns.back();
+            m_marks.secondaryGroupSize = digitRuns.size() > 2 ? digitRuns[digitRuns.size() - 2]
+                                                              : m_marks.primaryGroupSize;
+        }
+        outside.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+        m_marks.symbol = outside.trimmed();
+        m_marks.isoCode = fromIcu(isoCode);
+        return true;
+    }
+
+private:
+    icu::number::LocalizedNumberFormatter m_formatter;
+};
+
+} // namespace
+
+std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QString &zeroDigit)
+{
+    const std::string id = icuLocaleId(monetary);
+    if (!icuHasRegion(monetary, id))
+        return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString isoCode = regionCurrency(id, status);
+    const icu::CurrencyUnit currency(isoCode.getBuffer(), status);
+    if (U_FAILURE(status))
+        return nullptr;
+    const icu::Locale locale((id + "@numbers=" + numberingSystemOf(zeroDigit)).c_str());
+    // The standard form, not accounting: a minus, never brackets; and no
+    // sign on an amount that rounds to nothing.
+    auto writer = std::make_unique<IcuMoneyWriter>(
+            icu::number::NumberFormatter::withLocale(locale).unit(currency).sign(
+                    UNUM_SIGN_NEGATIVE));
+    if (!writer->takeMarks(isoCode, zeroDigit))
+        return nullptr;
+    return writer;
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Money as the C library's own strfmon writes it, for the regions that ICU
+// has no data for.
+#include "figures/locale_name.h"
+#include "figures/money_writer.h"
+#include "figures/system_locale.h"
+
+#include <array>
+#include <cmath>
+
+#ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
+#include <monetary.h>
+
+namespace {
+
+class SystemMoneyWriter final : public MoneyWriter
+{
+public:
+    SystemMoneyWriter(OwnedLocale locale, const std::optional<SystemLocale> &data)
+        : m_locale(std::move(locale))
+    {
+        if (!data) {
+            m_marks.decimalSeparator = QStringLiteral(".");
+            return;
+        }
+        m_marks.decimalSeparator = !data->monetaryDecimalPoint.isEmpty()
+                ? data->monetaryDecimalPoint
+                : QStringLiteral(".");
+        const std::vector<int> &sizes = data->monetaryGrouping;
+        if (!data->monetaryThousandsSeparator.isEmpty() && !sizes.empty()) {
+            m_marks.groupSeparator = data->monetaryThousandsSeparator;
+            m_marks.primaryGroupSize = sizes[0];
+            m_marks.secondaryGroupSize = sizes.size() > 1 ? sizes[1] : sizes[0];
+        }
+        m_marks.symbol = data->currencySymbol;
+        m_marks.isoCode = data->internationalSymbol;
+    }
+
+    QString write(double value) const override
+    {
+        // An amount that rounds to nothing carries no minus sign.
+        if (std::signbit(value)) {
+            QString zero = strfmon(0.0);
+            if (strfmon(-value) == zero)
+                return zero;
+        }
+        return strfmon(value);
+    }
+
+private:
+    QString strfmon(double value) const
+    {
+        // Room for the largest double's 309 digits with their groups.
+        std::array<char, 2048> text{};
+        if (strfmon_l(text.data(), text.size(), m_locale.get(), "%n", value) < 0)
+            return {};
+        return QString::fromUtf8(text.data());
+    }
+
+    OwnedLocale m_locale;
+};
+
+} // namespace
+
+std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary)
+{
+    OwnedLocale locale = openSystemLocale(monetary);
+    if (!locale)
+        locale.reset(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)));
+    return std::make_unique<SystemMoneyWriter>(std::move(locale), systemLocale(monetary.inUtf8()));
+}
+#else
+namespace {
+
+// Without the C library's locales: two decimals, as C writes money.
+class PlainMoneyWriter final : public MoneyWriter
+{
+public:
+    PlainMoneyWriter() { m_marks.decimalSeparator = QStringLiteral("."); }
+    QString write(double value) const override
+    {
+        const QString zero = QString::number(0.0, 'f', 2);
+        const QString written = QString::number(value, 'f', 2);
+        return written.mid(1) == zero ? zero : written;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &)
+{
+    return std::make_unique<PlainMoneyWriter>();
+}
+#endif

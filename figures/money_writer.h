@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+struct LocaleName;
+
+// The marks in the amounts a writer writes, taken from the very data it
+// writes with, so that the cost box reads back what the report shows.
+struct MoneyMarks
+{
+    QString decimalSeparator;
+    QString groupSeparator; // empty where no amount is grouped
+    int primaryGroupSize = 0;
+    int secondaryGroupSize = 0;
+    QString symbol; // as the amounts show it
+    QString isoCode;
+};
+
+// Writes amounts of the monetary locale's currency in that locale's form.
+class MoneyWriter
+{
+public:
+    virtual ~MoneyWriter() = default;
+    virtual QString write(double value) const = 0;
+    const MoneyMarks &marks() const { return m_marks; }
+
+protected:
+    MoneyMarks m_marks;
+};
+
+// CLDR's standard currency form through ICU where ICU has data for the
+// locale's region, in the digits whose zero is zeroDigit; else the C
+// library's own strfmon for that name.
+std::shared_ptr<const MoneyWriter> moneyWriterFor(const LocaleName &monetary,
+                                                  const QString &zeroDigit);
+
+// ICU's writer, or none where ICU has no data for the region (the name
+// falls back to a bare language or the root).
+std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QString &zeroDigit);
+std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary);

@@ -326,14 +326,23 @@ bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusIn
         && selectsOnFocusIn(static_cast<QFocusEvent *>(event)->reason())) {
-        // Once the focus change is told to a screen reader, which comes after
-        // this event: selected before, the value would be spoken twice.
+        // Where the program moved the focus (after Go Figure), once the focus
+        // change is told to a screen reader, which comes after this event:
+        // selected before, the value is spoken twice. Moved by a key, the
+        // reader speaks it once when it is selected at once.
+        const bool later = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        const auto select = [this, later](void (frmMainForm::*handler)()) {
+            if (later)
+                QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
+            else
+                (this->*handler)();
+        };
         if (watched == m_txtKilometres)
-            QMetaObject::invokeMethod(this, &frmMainForm::txtKilometres_GotFocus, Qt::QueuedConnection);
+            select(&frmMainForm::txtKilometres_GotFocus);
         else if (watched == m_txtLitres)
-            QMetaObject::invokeMethod(this, &frmMainForm::txtLitres_GotFocus, Qt::QueuedConnection);
+            select(&frmMainForm::txtLitres_GotFocus);
         else if (watched == m_txtCost)
-            QMetaObject::invokeMethod(this, &frmMainForm::txtCost_GotFocus, Qt::QueuedConnection);
+            select(&frmMainForm::txtCost_GotFocus);
     }
     return QWidget::eventFilter(watched, event);
 }

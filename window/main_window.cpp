@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "window/accessibility.h"
+#include "window/edges.h"
 #include "window/failure_message.h"
 #include "window/fixed_size.h"
 #include "window/form_layout.h"
@@ -110,6 +111,7 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
     placeControls();
     connectControls();
     connectMenus();
+    keepEdgesVisible(this);
     m_cmdGo->setFocus();
 }
 

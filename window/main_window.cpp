@@ -177,10 +177,10 @@ void frmMainForm::placeControls()
         { FormLayout::TxtLitres, oneLine(m_txtLitres) },
         { FormLayout::TxtKilometres, oneLine(m_txtKilometres) },
         { FormLayout::CmdGo, m_cmdGo->sizeHint() },
-        { FormLayout::LblOutput, m_lblOutput->sizeHint() },
-        { FormLayout::Label3, m_label3->sizeHint() },
-        { FormLayout::Label2, m_label2->sizeHint() },
-        { FormLayout::Label1, m_label1->sizeHint() },
+        { FormLayout::LblOutput, m_lblOutput->sizeHint(), FormLayout::LblOutputTall },
+        { FormLayout::Label3, m_label3->sizeHint(), FormLayout::Label3Row },
+        { FormLayout::Label2, m_label2->sizeHint(), FormLayout::Label2Row },
+        { FormLayout::Label1, m_label1->sizeHint(), FormLayout::Label1Row },
     };
     m_lblOutput->setText(shown);
 
@@ -191,15 +191,18 @@ void frmMainForm::placeControls()
                                         display->logicalDotsPerInchY())
                                      .fittedTo(needs, available);
 
+    // Out of proportion, a caption takes its box's whole row, which it is
+    // centred in all the same, and the report box the room around it.
+    const bool uniform = scale.uniform();
     m_cmdExit->setGeometry(scale.rect(FormLayout::CmdExit));
     m_txtCost->setGeometry(scale.rect(FormLayout::TxtCost));
     m_txtLitres->setGeometry(scale.rect(FormLayout::TxtLitres));
     m_txtKilometres->setGeometry(scale.rect(FormLayout::TxtKilometres));
     m_cmdGo->setGeometry(scale.rect(FormLayout::CmdGo));
-    m_lblOutput->setGeometry(scale.rect(FormLayout::LblOutput));
-    m_label3->setGeometry(scale.rect(FormLayout::Label3));
-    m_label2->setGeometry(scale.rect(FormLayout::Label2));
-    m_label1->setGeometry(scale.rect(FormLayout::Label1));
+    m_lblOutput->setGeometry(scale.rect(uniform ? FormLayout::LblOutput : FormLayout::LblOutputTall));
+    m_label3->setGeometry(scale.rect(uniform ? FormLayout::Label3 : FormLayout::Label3Row));
+    m_label2->setGeometry(scale.rect(uniform ? FormLayout::Label2 : FormLayout::Label2Row));
+    m_label1->setGeometry(scale.rect(uniform ? FormLayout::Label1 : FormLayout::Label1Row));
     // Nothing lays the controls out again, so the window keeps its size.
     FixedSize::keep(this, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
 }

@@ -111,6 +111,9 @@ void TestContrast::edgesAndFocusStandOut_data()
 
     QTest::newRow("light") << QPalette();
     QTest::newRow("dark") << darkPalette();
+    QPalette dim = darkPalette();
+    dim.setColor(QPalette::Highlight, QColor(0x12, 0x40, 0x5a));
+    QTest::newRow("dark, a dim highlight") << dim;
     QTest::newRow("black high contrast") << blackPalette();
 }
 

@@ -48,6 +48,32 @@ QColor edgeAgainst(const QColor &background, const QColor &text)
     return text;
 }
 
+// The colour Fusion draws the focus in: the highlight darkened by 125 %, its
+// lightness at most 160 (Qt 6.4's QFusionStylePrivate::highlightedOutline).
+QColor fusionFocus(const QColor &highlight)
+{
+    QColor focus = highlight.darker(125);
+    if (focus.value() > 160)
+        focus.setHsl(focus.hslHue(), focus.hslSaturation(), 160);
+    return focus;
+}
+
+// The highlight, or where its focus would not stand out from the background,
+// the colour nearest it toward the text whose focus does.
+QColor highlightAgainst(const QColor &background, const QColor &text, const QColor &highlight)
+{
+    for (int step = 0; step <= 100; ++step) {
+        const double part = step / 100.0;
+        const QColor mixed = QColor::fromRgbF(
+                float(highlight.redF() + (text.redF() - highlight.redF()) * part),
+                float(highlight.greenF() + (text.greenF() - highlight.greenF()) * part),
+                float(highlight.blueF() + (text.blueF() - highlight.blueF()) * part));
+        if (contrast(fusionFocus(mixed), background) >= LeastContrast)
+            return mixed;
+    }
+    return text;
+}
+
 void applyEdges(QWidget *window)
 {
     QList<QWidget *> controls;
@@ -65,6 +91,19 @@ void applyEdges(QWidget *window)
         const QColor source = QColor::fromHsv(edge.hsvHue(), edge.hsvSaturation(),
                                               std::min(255, edge.value() * FusionDarker / 100));
         own.setColor(QPalette::Window, source);
+
+        // The focus, drawn in the highlight, likewise; selected text then in
+        // whichever of the window's colours reads on the new highlight.
+        const QColor highlight = palette.color(QPalette::Highlight);
+        const QColor focusable = highlightAgainst(palette.color(QPalette::Window),
+                                                  palette.color(QPalette::WindowText), highlight);
+        if (focusable != highlight) {
+            own.setColor(QPalette::Highlight, focusable);
+            const QColor background = palette.color(QPalette::Window);
+            const QColor text = palette.color(QPalette::WindowText);
+            own.setColor(QPalette::HighlightedText,
+                         contrast(text, focusable) >= contrast(background, focusable) ? text : background);
+        }
     }
     // Elsewhere an empty palette: the control's colours are the window's.
     for (QWidget *control : controls)

@@ -18,11 +18,10 @@
 
 namespace {
 
-// Every accessibility event the program sends, by object and type, as a
+// Every accessibility event the program sends, by interface and type, as a
 // platform bridge would get them.
 struct SentEvent
 {
-    QObject *object;
     QAccessible::Id id;
     QAccessible::Event type;
 };
@@ -30,8 +29,7 @@ std::vector<SentEvent> sentEvents; // NOLINT: Qt takes a plain function as the h
 
 void recordEvent(QAccessibleEvent *event)
 {
-    sentEvents.push_back(
-            { event->object(), QAccessible::uniqueId(event->accessibleInterface()), event->type() });
+    sentEvents.push_back({ QAccessible::uniqueId(event->accessibleInterface()), event->type() });
 }
 
 } // namespace

@@ -38,8 +38,9 @@ public:
     {
         if (type != QAccessible::Name)
             return {};
-        return m_message == ReportMessage::Report ? m_box->report()
-                                                  : QStringLiteral("Copied the report to the clipboard.");
+        return m_message == ReportMessage::Report
+                ? m_box->report()
+                : QStringLiteral("Copied the report to the clipboard.");
     }
     void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override { return parent()->rect(); }
@@ -59,27 +60,28 @@ class ReportBoxAccessible : public QAccessibleWidget, public QAccessibleTextInte
 public:
     explicit ReportBoxAccessible(ReportBox *box) : QAccessibleWidget(box, QAccessible::StatusBar)
     {
-        for (const ReportMessage message : { ReportMessage::Report, ReportMessage::Copied })
+        for (const ReportMessage kind : { ReportMessage::Report, ReportMessage::Copied })
             m_messages.append(QAccessible::registerAccessibleInterface(
-                    new ReportMessageAccessible(box, message)));
+                    new ReportMessageAccessible(box, kind)));
     }
     ~ReportBoxAccessible() override
     {
-        for (const QAccessible::Id message : m_messages)
-            QAccessible::deleteAccessibleInterface(message);
+        for (const QAccessible::Id id : m_messages)
+            QAccessible::deleteAccessibleInterface(id);
     }
     ReportBoxAccessible(const ReportBoxAccessible &) = delete;
     ReportBoxAccessible &operator=(const ReportBoxAccessible &) = delete;
 
-    QAccessibleInterface *message(ReportMessage message) const
+    QAccessibleInterface *message(ReportMessage kind) const
     {
-        return QAccessible::accessibleInterface(m_messages[int(message)]);
+        return QAccessible::accessibleInterface(m_messages[int(kind)]);
     }
     int childCount() const override { return int(m_messages.size()); }
     QAccessibleInterface *child(int index) const override
     {
-        return index >= 0 && index < m_messages.size() ? QAccessible::accessibleInterface(m_messages[index])
-                                                       : nullptr;
+        return index >= 0 && index < m_messages.size()
+                ? QAccessible::accessibleInterface(m_messages[index])
+                : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {

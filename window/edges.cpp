@@ -102,7 +102,8 @@ void applyEdges(QWidget *window)
             const QColor background = palette.color(QPalette::Window);
             const QColor text = palette.color(QPalette::WindowText);
             own.setColor(QPalette::HighlightedText,
-                         contrast(text, focusable) >= contrast(background, focusable) ? text : background);
+                         contrast(text, focusable) >= contrast(background, focusable) ? text
+                                                                                      : background);
         }
     }
     // Elsewhere an empty palette: the control's colours are the window's.

@@ -59,7 +59,8 @@ TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &av
     double downNeeded = 1.0;
     double uniformNeeded = 1.0;
     for (const ControlNeed &need : needs) {
-        uniformNeeded = std::max({ uniformNeeded, need.needed.width() / (need.twips.width * perTwipX),
+        uniformNeeded = std::max({ uniformNeeded,
+                                   need.needed.width() / (need.twips.width * perTwipX),
                                    need.needed.height() / (need.twips.height * perTwipY) });
         const TwipsRect &room = need.unscaledTwips.width > 0 ? need.unscaledTwips : need.twips;
         acrossNeeded = std::max(acrossNeeded, need.needed.width() / (room.width * perTwipX));

@@ -134,7 +134,8 @@ void frmMainForm::createControls()
     m_lblOutput->setAccessibleDescription(QStringLiteral("The figures of the trip"));
 
     m_label3 = createCaption(QStringLiteral("&Cost:"), QStringLiteral("Label3"), m_txtCost, this);
-    m_label2 = createCaption(QStringLiteral("&Litres:"), QStringLiteral("Label2"), m_txtLitres, this);
+    m_label2 = createCaption(QStringLiteral("&Litres:"), QStringLiteral("Label2"), m_txtLitres,
+                             this);
     m_label1 = createCaption(QStringLiteral("&Kilometres:"), QStringLiteral("Label1"),
                              m_txtKilometres, this);
 }
@@ -199,7 +200,8 @@ void frmMainForm::placeControls()
     m_txtLitres->setGeometry(scale.rect(FormLayout::TxtLitres));
     m_txtKilometres->setGeometry(scale.rect(FormLayout::TxtKilometres));
     m_cmdGo->setGeometry(scale.rect(FormLayout::CmdGo));
-    m_lblOutput->setGeometry(scale.rect(uniform ? FormLayout::LblOutput : FormLayout::LblOutputTall));
+    m_lblOutput->setGeometry(
+            scale.rect(uniform ? FormLayout::LblOutput : FormLayout::LblOutputTall));
     m_label3->setGeometry(scale.rect(uniform ? FormLayout::Label3 : FormLayout::Label3Row));
     m_label2->setGeometry(scale.rect(uniform ? FormLayout::Label2 : FormLayout::Label2Row));
     m_label1->setGeometry(scale.rect(uniform ? FormLayout::Label1 : FormLayout::Label1Row));

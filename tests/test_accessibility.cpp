@@ -52,6 +52,8 @@ private slots:
     void copyIsConfirmed();
     void accessKeysReachTheirControls_data();
     void accessKeysReachTheirControls();
+    void valueSelectedAfterTheFocusIsTold_data();
+    void valueSelectedAfterTheFocusIsTold();
     void eachNewReportIsAnnounced_data();
     void eachNewReportIsAnnounced();
     void boxTextIsOneRunOfAttributes_data();
@@ -267,7 +269,7 @@ void TestAccessibility::boxTextIsOneRunOfAttributes()
         QCOMPARE(end, count);
     }
     // Tab selects the whole text, which is what is spoken as selected.
-    QCOMPARE(text->selectionCount(), 1);
+    QTRY_COMPARE(text->selectionCount(), 1);
     int start = -1;
     int end = -1;
     text->selection(0, &start, &end);
@@ -330,6 +332,51 @@ void TestAccessibility::boxesCanBeEditedThroughTheInterface()
     QCOMPARE(cost->text(), QStringLiteral("$62.1"));
     accessible->setText(QAccessible::Value, QStringLiteral("7"));
     QCOMPARE(cost->text(), QStringLiteral("7"));
+}
+
+// A screen reader told of the selection before the focus speaks the value
+// twice: the focus comes first, the selection after it, and once.
+void TestAccessibility::valueSelectedAfterTheFocusIsTold_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("access key") << "Alt+K";
+    QTest::newRow("Go Figure") << "Go Figure";
+}
+
+void TestAccessibility::valueSelectedAfterTheFocusIsTold()
+{
+    QFETCH(QString, how);
+
+    openWindow();
+    fill("100", "45.4", "62.1");
+    QLineEdit *kilometres = box("txtKilometres");
+    if (how == QLatin1String("Tab"))
+        control<QPushButton>("cmdGo")->setFocus(Qt::OtherFocusReason);
+    else
+        box("txtCost")->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(!box("txtCost")->hasFocus() || box("txtCost")->hasSelectedText());
+    sentEvents.clear();
+
+    if (how == QLatin1String("Tab"))
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    else if (how == QLatin1String("Alt+K"))
+        QTest::keyClick(focused(), Qt::Key_K, Qt::AltModifier);
+    else
+        QTest::keyClick(focused(), Qt::Key_Return);
+    QTRY_COMPARE(kilometres->selectedText(), QStringLiteral("100"));
+
+    const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(kilometres));
+    std::vector<QAccessible::Event> told;
+    for (const SentEvent &sent : sentEvents) {
+        if (sent.id == id
+            && (sent.type == QAccessible::Focus || sent.type == QAccessible::TextSelectionChanged))
+            told.push_back(sent.type);
+    }
+    QVERIFY(!told.empty());
+    QCOMPARE(told.front(), QAccessible::Focus);
+    QCOMPARE(std::count(told.begin(), told.end(), QAccessible::TextSelectionChanged), 1);
 }
 
 QTEST_MAIN(TestAccessibility)

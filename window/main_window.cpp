@@ -331,25 +331,26 @@ bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
         openMenu(static_cast<QWidget *>(watched), *static_cast<QContextMenuEvent *>(event));
         return true;
     }
-    if (event->type() == QEvent::FocusIn
+    const bool box = watched == m_txtKilometres || watched == m_txtLitres || watched == m_txtCost;
+    if (event->type() == QEvent::FocusIn && box
         && selectsOnFocusIn(static_cast<QFocusEvent *>(event)->reason())) {
-        // Where the program moved the focus (after Go Figure), once the focus
-        // change is told to a screen reader, which comes after this event:
-        // selected before, the value is spoken twice. Moved by a key, the
-        // reader speaks it once when it is selected at once.
-        const bool later = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
-        const auto select = [this, later](void (frmMainForm::*handler)()) {
-            if (later)
-                QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
-            else
-                (this->*handler)();
-        };
+        // A screen reader hears of the focus change after this event. Were
+        // the value selected before, it would speak it twice: so it is
+        // selected once the change is told. Qt's box would select it itself
+        // at once for a key's focus (Tab, an access key): it is told of the
+        // focus as of one the program moved.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason) {
+            QFocusEvent moved(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(watched, &moved);
+            return true;
+        }
         if (watched == m_txtKilometres)
-            select(&frmMainForm::txtKilometres_GotFocus);
+            QMetaObject::invokeMethod(this, &frmMainForm::txtKilometres_GotFocus,
+                                      Qt::QueuedConnection);
         else if (watched == m_txtLitres)
-            select(&frmMainForm::txtLitres_GotFocus);
-        else if (watched == m_txtCost)
-            select(&frmMainForm::txtCost_GotFocus);
+            QMetaObject::invokeMethod(this, &frmMainForm::txtLitres_GotFocus, Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(this, &frmMainForm::txtCost_GotFocus, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

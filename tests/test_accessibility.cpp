@@ -134,14 +134,30 @@ void TestAccessibility::reportTextHasALinePerFigure()
     QVERIFY(text);
     const QStringList figures = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
     QCOMPARE(text->text(0, text->characterCount()), figures.join(u'\n'));
+    // Each line where it is shown, one below the other: a review finds the
+    // lines by their places on the screen.
     int offset = 0;
+    int lastTop = -1;
     for (const QString &figure : figures) {
         int start = -1;
         int end = -1;
         QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed(), figure);
+        const QRect first = text->characterRect(start);
+        QVERIFY2(!first.isEmpty() && first.top() > lastTop, qPrintable(figure));
+        QVERIFY(text->characterRect(start + 1).left() > first.left());
+        lastTop = first.top();
         offset = end;
     }
     QCOMPARE(offset, text->characterCount());
+
+    // A line the box has no room for has no place.
+    auto *output = control<ReportBox>("lblOutput");
+    output->resize(output->width(), output->height() / 2);
+    int start = -1;
+    int end = -1;
+    text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end);
+    QVERIFY(text->characterRect(start).isEmpty());
+    QVERIFY(!text->characterRect(0).isEmpty());
 }
 
 // A copy of the report, by the shortcut or a menu, is confirmed as shown.

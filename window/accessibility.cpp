@@ -43,9 +43,16 @@ public:
                 : QStringLiteral("Copied the report to the clipboard.");
     }
     void setText(QAccessible::Text, const QString &) override { }
-    QRect rect() const override { return parent()->rect(); }
+    // Spoken, not shown: a screen reader's review reads the report box's
+    // lines, not the message again.
+    QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
 
 private:
     QPointer<ReportBox> m_box;
@@ -124,7 +131,20 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    QRect characterRect(int) const override { return {}; }
+    // Where a character is shown, on the screen, for a screen reader's
+    // review, which reads the lines it finds there.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = report();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const int line = int(text.left(offset).count(u'\n'));
+        const qsizetype lineStart = offset == 0 ? 0 : text.lastIndexOf(u'\n', offset - 1) + 1;
+        const int column = int(offset - lineStart);
+        const auto *box = static_cast<const ReportBox *>(widget());
+        const QRect shown = box->shownCharacterRect(line, column);
+        return shown.isEmpty() ? QRect() : QRect(box->mapToGlobal(shown.topLeft()), shown.size());
+    }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int *startOffset, int *endOffset) const override

@@ -138,6 +138,10 @@ void TestContrast::edgesAndFocusStandOut()
           buttonEdge, boxFocus, buttonFocus);
     for (const double ratio : { boxEdge, buttonEdge, boxFocus, buttonFocus })
         QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+    // The focus also stands out from the edges of the controls without it.
+    QVERIFY2(boxFocus >= boxEdge + 1.0 && buttonFocus >= buttonEdge + 1.0,
+             qPrintable(QStringLiteral("focus %1 and %2 by edges %3 and %4")
+                                .arg(boxFocus).arg(buttonFocus).arg(boxEdge).arg(buttonEdge)));
 }
 
 QTEST_MAIN(TestContrast)

@@ -13,6 +13,8 @@ namespace {
 
 // A little above WCAG's 3:1, so that the style's rounding keeps it there.
 constexpr double LeastContrast = 3.2;
+// The focus more, so that it also stands out from the edges around it.
+constexpr double FocusContrast = 4.5;
 // Fusion darkens the Window colour by this factor for a control's edge.
 constexpr int FusionDarker = 140;
 
@@ -68,7 +70,7 @@ QColor highlightAgainst(const QColor &background, const QColor &text, const QCol
                 float(highlight.redF() + (text.redF() - highlight.redF()) * part),
                 float(highlight.greenF() + (text.greenF() - highlight.greenF()) * part),
                 float(highlight.blueF() + (text.blueF() - highlight.blueF()) * part));
-        if (contrast(fusionFocus(mixed), background) >= LeastContrast)
+        if (contrast(fusionFocus(mixed), background) >= FocusContrast)
             return mixed;
     }
     return text;

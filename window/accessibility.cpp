@@ -135,11 +135,11 @@ public:
     // review, which reads the lines it finds there.
     QRect characterRect(int offset) const override
     {
-        const QString text = report();
-        if (offset < 0 || offset >= text.size())
+        const QString lines = report();
+        if (offset < 0 || offset >= lines.size())
             return {};
-        const int line = int(text.left(offset).count(u'\n'));
-        const qsizetype lineStart = offset == 0 ? 0 : text.lastIndexOf(u'\n', offset - 1) + 1;
+        const int line = int(lines.left(offset).count(u'\n'));
+        const qsizetype lineStart = offset == 0 ? 0 : lines.lastIndexOf(u'\n', offset - 1) + 1;
         const int column = int(offset - lineStart);
         const auto *box = static_cast<const ReportBox *>(widget());
         const QRect shown = box->shownCharacterRect(line, column);

@@ -126,7 +126,7 @@ QRect ReportBox::shownCharacterRect(int line, int column) const
     const QStringList shown = visibleLines();
     if (line < 0 || line >= shown.size() || column < 0)
         return {};
-    QString text = shown[line];
+    const QString &text = shown[line];
     // An ellipsis stands for what is cut off.
     if (text.endsWith(QChar(0x2026)) && column >= text.size() - 1)
         return {};

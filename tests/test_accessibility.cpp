@@ -18,11 +18,10 @@
 
 namespace {
 
-// Every accessibility event the program sends, by object and type, as a
+// Every accessibility event the program sends, by interface and type, as a
 // platform bridge would get them.
 struct SentEvent
 {
-    QObject *object;
     QAccessible::Id id;
     QAccessible::Event type;
 };
@@ -30,8 +29,7 @@ std::vector<SentEvent> sentEvents; // NOLINT: Qt takes a plain function as the h
 
 void recordEvent(QAccessibleEvent *event)
 {
-    sentEvents.push_back(
-            { event->object(), QAccessible::uniqueId(event->accessibleInterface()), event->type() });
+    sentEvents.push_back({ QAccessible::uniqueId(event->accessibleInterface()), event->type() });
 }
 
 } // namespace
@@ -54,6 +52,8 @@ private slots:
     void copyIsConfirmed();
     void accessKeysReachTheirControls_data();
     void accessKeysReachTheirControls();
+    void valueSelectedAfterTheFocusIsTold_data();
+    void valueSelectedAfterTheFocusIsTold();
     void eachNewReportIsAnnounced_data();
     void eachNewReportIsAnnounced();
     void boxTextIsOneRunOfAttributes_data();
@@ -134,14 +134,30 @@ void TestAccessibility::reportTextHasALinePerFigure()
     QVERIFY(text);
     const QStringList figures = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
     QCOMPARE(text->text(0, text->characterCount()), figures.join(u'\n'));
+    // Each line where it is shown, one below the other: a review finds the
+    // lines by their places on the screen.
     int offset = 0;
+    int lastTop = -1;
     for (const QString &figure : figures) {
         int start = -1;
         int end = -1;
         QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed(), figure);
+        const QRect first = text->characterRect(start);
+        QVERIFY2(!first.isEmpty() && first.top() > lastTop, qPrintable(figure));
+        QVERIFY(text->characterRect(start + 1).left() > first.left());
+        lastTop = first.top();
         offset = end;
     }
     QCOMPARE(offset, text->characterCount());
+
+    // A line the box has no room for has no place.
+    auto *output = control<ReportBox>("lblOutput");
+    output->resize(output->width(), output->height() / 2);
+    int start = -1;
+    int end = -1;
+    text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end);
+    QVERIFY(text->characterRect(start).isEmpty());
+    QVERIFY(!text->characterRect(0).isEmpty());
 }
 
 // A copy of the report, by the shortcut or a menu, is confirmed as shown.
@@ -269,7 +285,7 @@ void TestAccessibility::boxTextIsOneRunOfAttributes()
         QCOMPARE(end, count);
     }
     // Tab selects the whole text, which is what is spoken as selected.
-    QCOMPARE(text->selectionCount(), 1);
+    QTRY_COMPARE(text->selectionCount(), 1);
     int start = -1;
     int end = -1;
     text->selection(0, &start, &end);
@@ -332,6 +348,51 @@ void TestAccessibility::boxesCanBeEditedThroughTheInterface()
     QCOMPARE(cost->text(), QStringLiteral("$62.1"));
     accessible->setText(QAccessible::Value, QStringLiteral("7"));
     QCOMPARE(cost->text(), QStringLiteral("7"));
+}
+
+// A screen reader told of the selection before the focus speaks the value
+// twice: the focus comes first, the selection after it, and once.
+void TestAccessibility::valueSelectedAfterTheFocusIsTold_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("access key") << "Alt+K";
+    QTest::newRow("Go Figure") << "Go Figure";
+}
+
+void TestAccessibility::valueSelectedAfterTheFocusIsTold()
+{
+    QFETCH(QString, how);
+
+    openWindow();
+    fill("100", "45.4", "62.1");
+    QLineEdit *kilometres = box("txtKilometres");
+    if (how == QLatin1String("Tab"))
+        control<QPushButton>("cmdGo")->setFocus(Qt::OtherFocusReason);
+    else
+        box("txtCost")->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(!box("txtCost")->hasFocus() || box("txtCost")->hasSelectedText());
+    sentEvents.clear();
+
+    if (how == QLatin1String("Tab"))
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    else if (how == QLatin1String("Alt+K"))
+        QTest::keyClick(focused(), Qt::Key_K, Qt::AltModifier);
+    else
+        QTest::keyClick(focused(), Qt::Key_Return);
+    QTRY_COMPARE(kilometres->selectedText(), QStringLiteral("100"));
+
+    const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(kilometres));
+    std::vector<QAccessible::Event> told;
+    for (const SentEvent &sent : sentEvents) {
+        if (sent.id == id
+            && (sent.type == QAccessible::Focus || sent.type == QAccessible::TextSelectionChanged))
+            told.push_back(sent.type);
+    }
+    QVERIFY(!told.empty());
+    QCOMPARE(told.front(), QAccessible::Focus);
+    QCOMPARE(std::count(told.begin(), told.end(), QAccessible::TextSelectionChanged), 1);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -31,8 +31,13 @@ void TestFormLayout::fitsTheNeeds_data()
     QTest::newRow("a caption twice as wide doubles the form")
             << 96.0 << QSize(122, 15) << large << QSize(370, 486);
     QTest::newRow("144 DPI") << 144.0 << QSize(50, 15) << large << QSize(278, 365);
+    // Too wide a caption for the form's proportions on the screen: the form
+    // takes the width it needs, as far as the screen has it, and the height
+    // the proportions allow.
     QTest::newRow("capped at a small screen") << 96.0 << QSize(610, 15) << QSize(400, 300)
-                                              << QSize(228, 300);
+                                              << QSize(400, 300);
+    QTest::newRow("capped, wider only as needed") << 96.0 << QSize(120, 15) << QSize(400, 300)
+                                                  << QSize(364, 300);
     QTest::newRow("a resolution of 1 DPI") << 1.0 << QSize(50, 15) << large << QSize();
     QTest::newRow("a resolution of 1 DPI and nothing needed") << 1.0 << QSize(0, 0) << large
                                                               << QSize();

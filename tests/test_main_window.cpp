@@ -224,9 +224,10 @@ void TestMainWindow::tabCyclesAndSelects()
     for (const QString &name : cycle) {
         QTest::keyClick(focused(), Qt::Key(key));
         QCOMPARE(focused()->objectName(), name);
-        // The labels never take the focus; a box entered has its text selected.
+        // The labels never take the focus; a box entered has its text
+        // selected, once the focus change has been told to a screen reader.
         if (auto *textBox = qobject_cast<QLineEdit *>(focused()))
-            QCOMPARE(textBox->selectedText(), textBox->text());
+            QTRY_COMPARE(textBox->selectedText(), textBox->text());
     }
 }
 

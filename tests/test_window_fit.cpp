@@ -46,7 +46,14 @@ private:
     }
     void useFont(const QString &family, int pointSize);
     bool keepsToTheScreen() const;
-    void verifyAllTextWhole();
+    void verifyControlsWhole();
+    void verifyReportWhole();
+    void verifyAllTextWhole()
+    {
+        verifyControlsWhole();
+        verifyReportWhole();
+    }
+    void verifyReportFillsTheScreen();
     void verifyCutReportIsMarked();
 
 private slots:
@@ -74,8 +81,8 @@ void TestWindowFit::useFont(const QString &family, int pointSize)
     QApplication::setFont(font);
 }
 
-// Every caption, box, button and the widest report show their text whole.
-void TestWindowFit::verifyAllTextWhole()
+// Every caption, box and button shows its text whole.
+void TestWindowFit::verifyControlsWhole()
 {
     // Every caption whole inside its label.
     for (const char *name : { "Label1", "Label2", "Label3" }) {
@@ -114,7 +121,11 @@ void TestWindowFit::verifyAllTextWhole()
                                                                 describe(inside))));
     }
 
-    // All five lines of the widest report whole inside the output box.
+}
+
+// All five lines of the widest report whole inside the output box.
+void TestWindowFit::verifyReportWhole()
+{
     const QString widest = frmMainForm::widestReport(americanEnglish());
     auto *output = control<QLabel>("lblOutput");
     output->setText(widest);
@@ -168,6 +179,9 @@ void TestWindowFit::showsAllItsText_data()
         for (int size = 8; size <= 18; ++size) {
             QTest::addRow("%s %d", family, size) << QString::fromLatin1(family) << size;
         }
+        // Large print.
+        for (const int size : { 24, 32, 36 })
+            QTest::addRow("%s %d", family, size) << QString::fromLatin1(family) << size;
     }
 }
 
@@ -178,14 +192,39 @@ void TestWindowFit::showsAllItsText()
 
     useFont(family, pointSize);
     QVERIFY(WindowFixture::openWindow());
-    // Where the screen is too small for the font, the window keeps to the
-    // screen and text is cut: no report line then goes unmarked.
-    if (keepsToTheScreen()) {
-        verifyCutReportIsMarked();
+    // Where the form at one scale would not fit the screen, it gives up its
+    // proportions before any caption, box or button text; only a screen too
+    // low for a box's line cuts them.
+    const QLineEdit *kilometres = box("txtKilometres");
+    if (!keepsToTheScreen() || kilometres->height() >= kilometres->sizeHint().height())
+        verifyControlsWhole();
+    if (!keepsToTheScreen()) {
+        verifyReportWhole();
         return;
     }
+    // The report then has the lines the screen has room for, whole across,
+    // and no line goes unmarked.
+    verifyCutReportIsMarked();
+    verifyReportFillsTheScreen();
+}
 
-    verifyAllTextWhole();
+// Five lines of the report wherever the screen is tall enough for them, each
+// whole where it is wide enough: fewer only in a window as tall as the screen
+// allows, and a line cut across only in one as wide.
+void TestWindowFit::verifyReportFillsTheScreen()
+{
+    auto *output = control<ReportBox>("lblOutput");
+    output->showReport(frmMainForm::widestReport(americanEnglish()));
+    const QStringList whole = output->report().split(QStringLiteral("\r\n"));
+    const QStringList shown = output->visibleLines();
+    const QSize largest = QGuiApplication::primaryScreen()->availableGeometry().size()
+            - frmMainForm::FrameAllowance;
+    QVERIFY2(shown.size() == whole.size() || window()->height() >= largest.height() - 1,
+             qPrintable(QStringLiteral("%1 lines in a window %2 px high of %3")
+                                .arg(shown.size()).arg(window()->height()).arg(largest.height())));
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i)
+        QVERIFY2(shown[i] == whole[i] || window()->width() >= largest.width() - 1,
+                 qPrintable(shown[i]));
 }
 
 // As a platform theme applies the font the user picks while the program

@@ -38,13 +38,21 @@ public:
     {
         if (type != QAccessible::Name)
             return {};
-        return m_message == ReportMessage::Report ? m_box->report()
-                                                  : QStringLiteral("Copied the report to the clipboard.");
+        return m_message == ReportMessage::Report
+                ? m_box->report()
+                : QStringLiteral("Copied the report to the clipboard.");
     }
     void setText(QAccessible::Text, const QString &) override { }
-    QRect rect() const override { return parent()->rect(); }
+    // Spoken, not shown: a screen reader's review reads the report box's
+    // lines, not the message again.
+    QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
 
 private:
     QPointer<ReportBox> m_box;
@@ -59,27 +67,28 @@ class ReportBoxAccessible : public QAccessibleWidget, public QAccessibleTextInte
 public:
     explicit ReportBoxAccessible(ReportBox *box) : QAccessibleWidget(box, QAccessible::StatusBar)
     {
-        for (const ReportMessage message : { ReportMessage::Report, ReportMessage::Copied })
+        for (const ReportMessage kind : { ReportMessage::Report, ReportMessage::Copied })
             m_messages.append(QAccessible::registerAccessibleInterface(
-                    new ReportMessageAccessible(box, message)));
+                    new ReportMessageAccessible(box, kind)));
     }
     ~ReportBoxAccessible() override
     {
-        for (const QAccessible::Id message : m_messages)
-            QAccessible::deleteAccessibleInterface(message);
+        for (const QAccessible::Id id : m_messages)
+            QAccessible::deleteAccessibleInterface(id);
     }
     ReportBoxAccessible(const ReportBoxAccessible &) = delete;
     ReportBoxAccessible &operator=(const ReportBoxAccessible &) = delete;
 
-    QAccessibleInterface *message(ReportMessage message) const
+    QAccessibleInterface *message(ReportMessage kind) const
     {
-        return QAccessible::accessibleInterface(m_messages[int(message)]);
+        return QAccessible::accessibleInterface(m_messages[int(kind)]);
     }
     int childCount() const override { return int(m_messages.size()); }
     QAccessibleInterface *child(int index) const override
     {
-        return index >= 0 && index < m_messages.size() ? QAccessible::accessibleInterface(m_messages[index])
-                                                       : nullptr;
+        return index >= 0 && index < m_messages.size()
+                ? QAccessible::accessibleInterface(m_messages[index])
+                : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -122,7 +131,20 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    QRect characterRect(int) const override { return {}; }
+    // Where a character is shown, on the screen, for a screen reader's
+    // review, which reads the lines it finds there.
+    QRect characterRect(int offset) const override
+    {
+        const QString lines = report();
+        if (offset < 0 || offset >= lines.size())
+            return {};
+        const int line = int(lines.left(offset).count(u'\n'));
+        const qsizetype lineStart = offset == 0 ? 0 : lines.lastIndexOf(u'\n', offset - 1) + 1;
+        const int column = int(offset - lineStart);
+        const auto *box = static_cast<const ReportBox *>(widget());
+        const QRect shown = box->shownCharacterRect(line, column);
+        return shown.isEmpty() ? QRect() : QRect(box->mapToGlobal(shown.topLeft()), shown.size());
+    }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int *startOffset, int *endOffset) const override

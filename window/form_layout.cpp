@@ -19,17 +19,24 @@ double usable(double dotsPerInch)
 } // namespace
 
 TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY, double factor)
-    : m_dotsPerInchX(usable(dotsPerInchX)), m_dotsPerInchY(usable(dotsPerInchY)), m_factor(factor)
+    : TwipsScale(dotsPerInchX, dotsPerInchY, factor, factor)
+{ }
+
+TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY, double factorX, double factorY)
+    : m_dotsPerInchX(usable(dotsPerInchX)),
+      m_dotsPerInchY(usable(dotsPerInchY)),
+      m_factorX(factorX),
+      m_factorY(factorY)
 { }
 
 int TwipsScale::x(int twips) const
 {
-    return int(std::lround(twips * m_dotsPerInchX / TwipsPerInch * m_factor));
+    return int(std::lround(twips * m_dotsPerInchX / TwipsPerInch * m_factorX));
 }
 
 int TwipsScale::y(int twips) const
 {
-    return int(std::lround(twips * m_dotsPerInchY / TwipsPerInch * m_factor));
+    return int(std::lround(twips * m_dotsPerInchY / TwipsPerInch * m_factorY));
 }
 
 QRect TwipsScale::rect(const TwipsRect &twips) const
@@ -48,18 +55,31 @@ TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &av
     // resolution is still more than nothing, so no ratio divides by zero.
     const double perTwipX = m_dotsPerInchX / TwipsPerInch;
     const double perTwipY = m_dotsPerInchY / TwipsPerInch;
-    double fitted = 1.0;
+    double acrossNeeded = 1.0;
+    double downNeeded = 1.0;
+    double uniformNeeded = 1.0;
     for (const ControlNeed &need : needs) {
-        fitted = std::max({ fitted, need.needed.width() / (need.twips.width * perTwipX),
-                            need.needed.height() / (need.twips.height * perTwipY) });
+        uniformNeeded = std::max({ uniformNeeded,
+                                   need.needed.width() / (need.twips.width * perTwipX),
+                                   need.needed.height() / (need.twips.height * perTwipY) });
+        const TwipsRect &room = need.unscaledTwips.width > 0 ? need.unscaledTwips : need.twips;
+        acrossNeeded = std::max(acrossNeeded, need.needed.width() / (room.width * perTwipX));
+        downNeeded = std::max(downNeeded, need.needed.height() / (room.height * perTwipY));
     }
+    double across = uniformNeeded;
+    double down = across;
 
     if (available.width() > 0 && available.height() > 0) {
-        const double largest = std::min(available.width() / (FormLayout::ClientWidth * perTwipX),
-                                        available.height() / (FormLayout::ClientHeight * perTwipY));
-        fitted = std::min(fitted, largest);
+        const double widest = available.width() / (FormLayout::ClientWidth * perTwipX);
+        const double tallest = available.height() / (FormLayout::ClientHeight * perTwipY);
+        const double uniformFit = std::min(widest, tallest);
+        if (across > uniformFit) {
+            across = std::min(std::max(acrossNeeded, uniformFit), widest);
+            down = std::min(std::max(downNeeded, uniformFit), tallest);
+        }
     }
     // However small the space, the form keeps at least a pixel per control.
-    fitted = std::max(fitted, 1.0 / std::min(perTwipX * 120, perTwipY * 120));
-    return { m_dotsPerInchX, m_dotsPerInchY, fitted };
+    across = std::max(across, 1.0 / (perTwipX * 120));
+    down = std::max(down, 1.0 / (perTwipY * 120));
+    return { m_dotsPerInchX, m_dotsPerInchY, across, down };
 }

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+
 // A place on the form in twips, 1440 to the inch.
 struct TwipsRect
 {
@@ -29,36 +31,53 @@ inline constexpr TwipsRect Label3{ 120, 1140, 915, 255 };
 inline constexpr TwipsRect Label2{ 120, 660, 915, 255 };
 inline constexpr TwipsRect Label1{ 120, 180, 915, 255 };
 
+// Where the form gives up its proportions, a caption may take its box's row,
+// and the report box the gaps above and below it but for a margin.
+inline constexpr TwipsRect LblOutputTall{ 120, 1515, 2595, 1485 };
+inline constexpr TwipsRect Label3Row{ 120, 1080, 915, 375 };
+inline constexpr TwipsRect Label2Row{ 120, 600, 915, 375 };
+inline constexpr TwipsRect Label1Row{ 120, 120, 915, 375 };
+
 } // namespace FormLayout
 
 // What one control needs to show its text whole: its place on the form and
-// the size its widget asks for (its size hint).
+// the size its widget asks for (its size hint), and the place it may take
+// where the form gives up its proportions (none: the same).
 struct ControlNeed
 {
     TwipsRect twips;
     QSize needed;
+    TwipsRect unscaledTwips{};
 };
 
-// Turns twips into pixels at the screen's logical resolution, enlarged by one
-// uniform factor where the default font needs more room than the form gives.
+// Turns twips into pixels at the screen's logical resolution, enlarged where
+// the default font needs more room than the form gives: by one uniform factor
+// where that fits the screen, else across and down each as far as needed.
 class TwipsScale
 {
 public:
     TwipsScale(double dotsPerInchX, double dotsPerInchY, double factor = 1.0);
+    TwipsScale(double dotsPerInchX, double dotsPerInchY, double factorX, double factorY);
 
     int x(int twips) const;
     int y(int twips) const;
     QRect rect(const TwipsRect &twips) const;
     QSize size(int widthTwips, int heightTwips) const;
-    double factor() const { return m_factor; }
+    // The larger of the factors across and down.
+    double factor() const { return std::max(m_factorX, m_factorY); }
+    bool uniform() const { return m_factorX == m_factorY; }
 
     // The smallest factor, never below 1, at which every control gets the
-    // size it needs, capped where the whole form would not fit the space
-    // available (the screen less its panels); text is then cut.
+    // size it needs. Where the whole form would not fit the space available
+    // (the screen less its panels) at that factor, text stays whole before
+    // the form keeps its proportions: across and down, each factor is what
+    // the controls need, at least the largest uniform factor that fits and
+    // at most what the space allows; only beyond that is text cut.
     TwipsScale fittedTo(const QList<ControlNeed> &needs, const QSize &available) const;
 
 private:
     double m_dotsPerInchX;
     double m_dotsPerInchY;
-    double m_factor;
+    double m_factorX;
+    double m_factorY;
 };

@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "window/accessibility.h"
+#include "window/edges.h"
 #include "window/entry_mark.h"
 #include "window/failure_message.h"
 #include "window/fixed_size.h"
@@ -111,6 +112,7 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
     placeControls();
     connectControls();
     connectMenus();
+    keepEdgesVisible(this);
     m_cmdGo->setFocus();
 }
 
@@ -133,7 +135,8 @@ void frmMainForm::createControls()
     m_lblOutput->setAccessibleDescription(QStringLiteral("The figures of the trip"));
 
     m_label3 = createCaption(QStringLiteral("&Cost:"), QStringLiteral("Label3"), m_txtCost, this);
-    m_label2 = createCaption(QStringLiteral("&Litres:"), QStringLiteral("Label2"), m_txtLitres, this);
+    m_label2 = createCaption(QStringLiteral("&Litres:"), QStringLiteral("Label2"), m_txtLitres,
+                             this);
     m_label1 = createCaption(QStringLiteral("&Kilometres:"), QStringLiteral("Label1"),
                              m_txtKilometres, this);
 }
@@ -176,10 +179,10 @@ void frmMainForm::placeControls()
         { FormLayout::TxtLitres, oneLine(m_txtLitres) },
         { FormLayout::TxtKilometres, oneLine(m_txtKilometres) },
         { FormLayout::CmdGo, m_cmdGo->sizeHint() },
-        { FormLayout::LblOutput, m_lblOutput->sizeHint() },
-        { FormLayout::Label3, m_label3->sizeHint() },
-        { FormLayout::Label2, m_label2->sizeHint() },
-        { FormLayout::Label1, m_label1->sizeHint() },
+        { FormLayout::LblOutput, m_lblOutput->sizeHint(), FormLayout::LblOutputTall },
+        { FormLayout::Label3, m_label3->sizeHint(), FormLayout::Label3Row },
+        { FormLayout::Label2, m_label2->sizeHint(), FormLayout::Label2Row },
+        { FormLayout::Label1, m_label1->sizeHint(), FormLayout::Label1Row },
     };
     m_lblOutput->setText(shown);
 
@@ -190,15 +193,19 @@ void frmMainForm::placeControls()
                                         display->logicalDotsPerInchY())
                                      .fittedTo(needs, available);
 
+    // Out of proportion, a caption takes its box's whole row, which it is
+    // centred in all the same, and the report box the room around it.
+    const bool uniform = scale.uniform();
     m_cmdExit->setGeometry(scale.rect(FormLayout::CmdExit));
     m_txtCost->setGeometry(scale.rect(FormLayout::TxtCost));
     m_txtLitres->setGeometry(scale.rect(FormLayout::TxtLitres));
     m_txtKilometres->setGeometry(scale.rect(FormLayout::TxtKilometres));
     m_cmdGo->setGeometry(scale.rect(FormLayout::CmdGo));
-    m_lblOutput->setGeometry(scale.rect(FormLayout::LblOutput));
-    m_label3->setGeometry(scale.rect(FormLayout::Label3));
-    m_label2->setGeometry(scale.rect(FormLayout::Label2));
-    m_label1->setGeometry(scale.rect(FormLayout::Label1));
+    m_lblOutput->setGeometry(
+            scale.rect(uniform ? FormLayout::LblOutput : FormLayout::LblOutputTall));
+    m_label3->setGeometry(scale.rect(uniform ? FormLayout::Label3 : FormLayout::Label3Row));
+    m_label2->setGeometry(scale.rect(uniform ? FormLayout::Label2 : FormLayout::Label2Row));
+    m_label1->setGeometry(scale.rect(uniform ? FormLayout::Label1 : FormLayout::Label1Row));
     // Nothing lays the controls out again, so the window keeps its size.
     FixedSize::keep(this, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
 }
@@ -355,15 +362,25 @@ bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
         openMenu(static_cast<QWidget *>(watched), *static_cast<QContextMenuEvent *>(event));
         return true;
     }
-    if (event->type() == QEvent::FocusIn
+    const bool box = watched == m_txtKilometres || watched == m_txtLitres || watched == m_txtCost;
+    if (event->type() == QEvent::FocusIn && box
         && selectsOnFocusIn(static_cast<QFocusEvent *>(event)->reason())) {
-        // Once the focus change is told to a screen reader, which comes after
-        // this event: selected before, the value would be spoken twice.
+        // A screen reader hears of the focus change after this event. Were
+        // the value selected before, it would speak it twice: so it is
+        // selected once the change is told. Qt's box would select it itself
+        // at once for a key's focus (Tab, an access key): it is told of the
+        // focus as of one the program moved.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason) {
+            QFocusEvent moved(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(watched, &moved);
+            return true;
+        }
         if (watched == m_txtKilometres)
-            QMetaObject::invokeMethod(this, &frmMainForm::txtKilometres_GotFocus, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &frmMainForm::txtKilometres_GotFocus,
+                                      Qt::QueuedConnection);
         else if (watched == m_txtLitres)
             QMetaObject::invokeMethod(this, &frmMainForm::txtLitres_GotFocus, Qt::QueuedConnection);
-        else if (watched == m_txtCost)
+        else
             QMetaObject::invokeMethod(this, &frmMainForm::txtCost_GotFocus, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);

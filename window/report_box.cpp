@@ -99,8 +99,7 @@ QStringList ReportBox::visibleLines() const
     // last; the last then marked as followed by more. A line whose descenders
     // alone are cut still reads whole: what stands on its baseline must show.
     const QFontMetricsF metrics(font());
-    const qreal pitch = std::ceil(std::ceil(metrics.ascent() + metrics.descent())
-                                  + metrics.leading());
+    const qreal pitch = linePitch();
     qsizetype shown = std::min<qsizetype>(1, lines.size());
     while (shown < lines.size() && qreal(shown) * pitch + metrics.ascent() <= room.height())
         ++shown;
@@ -114,6 +113,30 @@ QStringList ReportBox::visibleLines() const
             last += ellipsis;
     }
     return lines;
+}
+
+qreal ReportBox::linePitch() const
+{
+    const QFontMetricsF metrics(font());
+    return std::ceil(std::ceil(metrics.ascent() + metrics.descent()) + metrics.leading());
+}
+
+QRect ReportBox::shownCharacterRect(int line, int column) const
+{
+    const QStringList shown = visibleLines();
+    if (line < 0 || line >= shown.size() || column < 0)
+        return {};
+    const QString &text = shown[line];
+    // An ellipsis stands for what is cut off.
+    if (text.endsWith(QChar(0x2026)) && column >= text.size() - 1)
+        return {};
+    if (column >= text.size())
+        return {};
+    const QRect room = plainTextRect(this);
+    const int left = room.left() + fontMetrics().horizontalAdvance(text.left(column));
+    const int top = room.top() + int(std::lround(line * linePitch()));
+    return QRect(left, top, fontMetrics().horizontalAdvance(text.at(column)), fontMetrics().height())
+            .intersected(contentsRect());
 }
 
 // The label's own text is what fits; the tooltip holds the rest.

@@ -35,6 +35,10 @@ public:
     // ending in an ellipsis.
     QStringList visibleLines() const;
 
+    // Where the character at the column of the report's line is shown, in
+    // the box; nothing where it is not shown (cut off or below the box).
+    QRect shownCharacterRect(int line, int column) const;
+
     // The text selected with the mouse as it is shown, lines ending in '\n'.
     QString selectedText() const;
 
@@ -56,6 +60,8 @@ protected:
 
 private:
     void showFitted();
+    // From one line's top to the next, as the label places its lines.
+    qreal linePitch() const;
 
     QString m_report;
     QAction *m_copyReport = nullptr;

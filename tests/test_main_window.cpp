@@ -36,6 +36,7 @@ private slots:
     void focusStartsOnGo();
     void tabCyclesAndSelects_data();
     void tabCyclesAndSelects();
+    void typingAtOnceAfterTabReplacesTheText();
     void enterPressesGo_data();
     void enterPressesGo();
     void escapeOrExitEndsTheProgram_data();
@@ -228,6 +229,20 @@ void TestMainWindow::tabCyclesAndSelects()
         // selected, once the focus change has been told to a screen reader.
         if (auto *textBox = qobject_cast<QLineEdit *>(focused()))
             QTRY_COMPARE(textBox->selectedText(), textBox->text());
+    }
+}
+
+// Typed at once after Tab, before the event loop runs again, an entry
+// replaces the box's whole text, as a quick typist or a paste expects.
+void TestMainWindow::typingAtOnceAfterTabReplacesTheText()
+{
+    openWindow();
+    fill("9", "9", "9");
+    control<QWidget>("cmdGo")->setFocus(Qt::MouseFocusReason);
+    for (const char *typed : { "100", "45.4", "62.1" }) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClicks(focused(), QString::fromLatin1(typed));
+        QCOMPARE(qobject_cast<QLineEdit *>(focused())->text(), QString::fromLatin1(typed));
     }
 }
 

@@ -375,15 +375,40 @@ bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
             QCoreApplication::sendEvent(watched, &moved);
             return true;
         }
-        if (watched == m_txtKilometres)
-            QMetaObject::invokeMethod(this, &frmMainForm::txtKilometres_GotFocus,
-                                      Qt::QueuedConnection);
-        else if (watched == m_txtLitres)
-            QMetaObject::invokeMethod(this, &frmMainForm::txtLitres_GotFocus, Qt::QueuedConnection);
-        else
-            QMetaObject::invokeMethod(this, &frmMainForm::txtCost_GotFocus, Qt::QueuedConnection);
+        m_gotFocusPending = static_cast<QLineEdit *>(watched);
+        QMetaObject::invokeMethod(this, &frmMainForm::runPendingGotFocus, Qt::QueuedConnection);
+    } else if (box && watched == m_gotFocusPending) {
+        // What is typed, pasted or dropped at once after Tab replaces the
+        // whole text, as it would had the text been selected at once: keys
+        // can come in before the queued call does.
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::DragEnter:
+            runPendingGotFocus();
+            break;
+        case QEvent::FocusOut:
+            m_gotFocusPending = nullptr;
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmMainForm::runPendingGotFocus()
+{
+    QLineEdit *const box = m_gotFocusPending;
+    m_gotFocusPending = nullptr;
+    if (box == m_txtKilometres)
+        txtKilometres_GotFocus();
+    else if (box == m_txtLitres)
+        txtLitres_GotFocus();
+    else if (box == m_txtCost)
+        txtCost_GotFocus();
 }
 
 void frmMainForm::cmdGo_Click()

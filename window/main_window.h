@@ -59,6 +59,7 @@ private:
 
     void cmdGo_Click();
     void cmdExit_Click();
+    void runPendingGotFocus();
     void txtKilometres_GotFocus();
     void txtLitres_GotFocus();
     void txtCost_GotFocus();
@@ -85,6 +86,9 @@ private:
     // The window's size before the last fit again, which tells a change of
     // screen that the fit's own resize caused.
     QSize m_sizeBeforeFit;
+    // The box entered whose GotFocus handler waits until a screen reader has
+    // heard of the focus change.
+    QPointer<QLineEdit> m_gotFocusPending;
     QTimer *m_fitAgain = nullptr;
     QMetaObject::Connection m_screenResolution;
     QMetaObject::Connection m_screenSpace;

@@ -104,6 +104,9 @@ void TestFuelFigures::failsAtTheFirstFailingStep_data()
             << "0" << "10" << "0" << FigureFailure{ Step::CostPerMile, Kind::Invalid };
     QTest::newRow("cost beyond range fails at cost per mile")
             << "100" << "10" << "1e400" << FigureFailure{ Step::CostPerMile, Kind::Overflow };
+    // Beyond range over no distance: too large, which names both entries.
+    QTest::newRow("cost beyond range over no distance overflows cost per mile")
+            << "0" << "10" << "1e400" << FigureFailure{ Step::CostPerMile, Kind::Overflow };
     QTest::newRow("tiny distance overflows cost per mile")
             << "1e-320" << "10" << "5" << FigureFailure{ Step::CostPerMile, Kind::Overflow };
     // The smallest double survives miles (x 0.621 rounds up to it again) but

@@ -5,6 +5,26 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <algorithm>
+
+namespace {
+
+// An offset from an accessibility client, which may send any int, as a
+// place in a text of the length given: before any arithmetic on it.
+int inText(int offset, qsizetype length)
+{
+    return int(std::clamp<qsizetype>(offset, 0, length));
+}
+
+// A coordinate from a client less the box's own, without overflow, kept
+// just outside the box where it falls beyond it.
+int inBox(int coordinate, int origin, int extent)
+{
+    return int(std::clamp<qint64>(qint64(coordinate) - origin, -1, qint64(extent) + 1));
+}
+
+} // namespace
+
 LineEditAccessible::LineEditAccessible(QLineEdit *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
 { }
@@ -83,8 +103,11 @@ void LineEditAccessible::removeSelection(int selectionIndex)
 
 void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0)
-        box()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex != 0)
+        return;
+    const qsizetype length = box()->text().size();
+    const int start = inText(startOffset, length);
+    box()->setSelection(start, inText(endOffset, length) - start);
 }
 
 int LineEditAccessible::cursorPosition() const
@@ -94,14 +117,17 @@ int LineEditAccessible::cursorPosition() const
 
 void LineEditAccessible::setCursorPosition(int position)
 {
-    box()->setCursorPosition(position);
+    box()->setCursorPosition(inText(position, box()->text().size()));
 }
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset)
+    const QString shown = shownText();
+    const int start = inText(startOffset, shown.size());
+    const int end = inText(endOffset, shown.size());
+    if (start >= end)
         return {};
-    return shownText().mid(startOffset, endOffset - startOffset);
+    return shown.mid(start, end - start);
 }
 
 int LineEditAccessible::characterCount() const
@@ -129,13 +155,39 @@ QRect LineEditAccessible::characterRect(int offset) const
 
 int LineEditAccessible::offsetAtPoint(const QPoint &point) const
 {
-    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    const QPoint origin = box()->mapToGlobal(QPoint(0, 0));
+    const QPoint local(inBox(point.x(), origin.x(), box()->width()),
+                       inBox(point.y(), origin.y(), box()->height()));
+    return box()->cursorPositionAt(local);
 }
 
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    box()->setCursorPosition(endIndex);
-    box()->setCursorPosition(startIndex);
+    const qsizetype length = box()->text().size();
+    box()->setCursorPosition(inText(endIndex, length));
+    box()->setCursorPosition(inText(startIndex, length));
+}
+
+// Qt 6.4's own textAtOffset() never returns for a word or a sentence at the
+// end of the text (its boundary finder's -1 there is taken as a place short
+// of the end); the last one is what stands at the end. Fenced to Qt 6.4: the
+// offsets table's rows at the end hang again where a later Qt still has it.
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int *startOffset, int *endOffset) const
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    const qsizetype length = shownText().size();
+    // As Qt's interface reads them: -1 the end, -2 the cursor.
+    if (offset == -1)
+        offset = int(length);
+    else if (offset == -2)
+        offset = cursorPosition();
+    if (length > 0 && offset == length
+        && (boundaryType == QAccessible::WordBoundary
+            || boundaryType == QAccessible::SentenceBoundary))
+        offset = int(length - 1);
+#endif
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
@@ -149,10 +201,13 @@ QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOff
 // Edits go through the box as typing would: its limit, its undo.
 void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
+    const qsizetype length = box()->text().size();
+    const int start = inText(startOffset, length);
+    const int end = inText(endOffset, length);
     // With nothing selected the box would delete the character after the cursor.
-    if (box()->isReadOnly() || endOffset <= startOffset)
+    if (box()->isReadOnly() || end <= start)
         return;
-    box()->setSelection(startOffset, endOffset - startOffset);
+    box()->setSelection(start, end - start);
     box()->del();
 }
 
@@ -160,7 +215,7 @@ void LineEditAccessible::insertText(int offset, const QString &text)
 {
     if (box()->isReadOnly())
         return;
-    box()->setCursorPosition(offset);
+    box()->setCursorPosition(inText(offset, box()->text().size()));
     box()->insert(text);
 }
 
@@ -168,6 +223,8 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
 {
     if (box()->isReadOnly())
         return;
-    box()->setSelection(startOffset, endOffset - startOffset);
+    const qsizetype length = box()->text().size();
+    const int start = inText(startOffset, length);
+    box()->setSelection(start, inText(endOffset, length) - start);
     box()->insert(text);
 }

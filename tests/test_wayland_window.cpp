@@ -32,6 +32,7 @@ private slots:
     void resizeGoesBack();
     void minimisedWarningBoxComesBack_data();
     void minimisedWarningBoxComesBack();
+    void minimisedWindowWithNoBoxIsLeftAlone();
 };
 
 void TestWaylandWindow::maximizeLeavesTheWindowAsItIs()
@@ -127,6 +128,18 @@ void TestWaylandWindow::minimisedWarningBoxComesBack()
     QVERIFY(textAfter.startsWith(QStringLiteral("The litres count as zero")));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window()->isVisible());
+}
+
+// With no box open, a minimise is the user's to undo: the window is not
+// shown again behind their back.
+void TestWaylandWindow::minimisedWindowWithNoBoxIsLeftAlone()
+{
+    int mappedAgain = 0;
+    connect(window()->windowHandle(), &QWindow::visibleChanged, this,
+            [&mappedAgain](bool visible) { mappedAgain += visible ? 1 : 0; });
+    window()->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QTest::qWait(500);
+    QCOMPARE(mappedAgain, 0);
 }
 
 QTEST_MAIN(TestWaylandWindow)

@@ -11,7 +11,7 @@
 
 void FixedSize::keep(QWidget *window, QSize size)
 {
-    if (!onWayland()) {
+    if (!keepsByHand()) {
         if (size.isValid())
             window->setFixedSize(size);
         return;
@@ -28,6 +28,15 @@ void FixedSize::keep(QWidget *window, QSize size)
 bool FixedSize::onWayland()
 {
     return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+bool FixedSize::keepsByHand()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    return onWayland();
+#else
+    return false;
+#endif
 }
 
 FixedSize::FixedSize(QWidget *window) : QObject(window), m_window(window) { }

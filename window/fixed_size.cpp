@@ -109,9 +109,17 @@ void FixedSize::leaveState()
     // Through the native window: the widget's own setWindowState() would
     // put its size back before the compositor has let go of the state.
     QWindow *native = m_window->windowHandle();
-    if (native)
-        native->setWindowStates(native->windowStates()
-                                & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (!native)
+        return;
+    // Full screen first, a maximize only once that is gone: weston 10 answers
+    // an unmaximize of a full-screen window with a full screen of 0x0, which
+    // no size matches, and ends the connection at the next commit. The
+    // state change that follows leaves the maximize.
+    const Qt::WindowStates states = native->windowStates();
+    if (states & Qt::WindowFullScreen)
+        native->setWindowStates(states & ~Qt::WindowFullScreen);
+    else if (states & Qt::WindowMaximized)
+        native->setWindowStates(states & ~Qt::WindowMaximized);
 }
 
 void FixedSize::restoreSize()
@@ -135,4 +143,10 @@ void FixedSize::bringBack()
     }
     m_window->hide();
     m_window->show();
+    // A modal box over the window was the child of its old surface, and
+    // stays behind the new one without the keyboard: opened again, it is
+    // the new one's child.
+    auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (box && box->isModal() && box->parentWidget() && box->parentWidget()->window() == m_window)
+        box->done(Reopen);
 }

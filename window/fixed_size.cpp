@@ -109,17 +109,9 @@ void FixedSize::leaveState()
     // Through the native window: the widget's own setWindowState() would
     // put its size back before the compositor has let go of the state.
     QWindow *native = m_window->windowHandle();
-    if (!native)
-        return;
-    // Full screen first, a maximize only once that is gone: weston 10 answers
-    // an unmaximize of a full-screen window with a full screen of 0x0, which
-    // no size matches, and ends the connection at the next commit. The
-    // state change that follows leaves the maximize.
-    const Qt::WindowStates states = native->windowStates();
-    if (states & Qt::WindowFullScreen)
-        native->setWindowStates(states & ~Qt::WindowFullScreen);
-    else if (states & Qt::WindowMaximized)
-        native->setWindowStates(states & ~Qt::WindowMaximized);
+    if (native)
+        native->setWindowStates(native->windowStates()
+                                & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void FixedSize::restoreSize()

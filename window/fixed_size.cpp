@@ -32,11 +32,9 @@ bool FixedSize::onWayland()
 
 bool FixedSize::keepsByHand()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    return onWayland();
-#else
-    return false;
-#endif
+    // The faults are Qt 6.4's (see the header).
+    constexpr bool faultyQt = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
+    return faultyQt && onWayland();
 }
 
 FixedSize::FixedSize(QWidget *window) : QObject(window), m_window(window) { }

@@ -7,8 +7,6 @@
 #include "window/report_box.h"
 
 #include <QAccessible>
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include <climits>
 

@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "window/accessibility.h"
+#include "window/accessible_range_guard.h"
 #include "window/failure_message.h"
 #include "window/fixed_size.h"
 #include "window/form_layout.h"
@@ -91,6 +92,7 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     installAccessibleInterfaces();
+    guardAccessibleRanges(this);
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Mileage/Cost"));
     setWindowIcon(applicationIcon());

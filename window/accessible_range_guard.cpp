@@ -31,6 +31,8 @@ public:
         return m_bridge ? m_bridge->introspect(path) : QString();
     }
 
+    QDBusVirtualObject *bridge() const { return m_bridge; }
+
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         if (!m_bridge)
@@ -75,7 +77,16 @@ public:
         if (QAccessible::isActive())
             accessibilityActiveChanged(true);
     }
-    ~BridgeWatch() override { QAccessible::removeActivationObserver(this); }
+    // The bridge's own object back, for the windows after this one.
+    ~BridgeWatch() override
+    {
+        QAccessible::removeActivationObserver(this);
+        if (!m_guard || !m_guard->bridge())
+            return;
+        QDBusConnection bus(BridgeConnection);
+        bus.unregisterObject(AccessiblePath);
+        bus.registerVirtualObject(AccessiblePath, m_guard->bridge(), QDBusConnection::SubPath);
+    }
 
     void accessibilityActiveChanged(bool active) override
     {

@@ -17,6 +17,29 @@ std::vector<int> groupSizes(const char *grouping)
     return sizes;
 }
 
+// Locale data is outside input (LOCPATH, a user's own compiled locales): a
+// mark or symbol keeps no character that breaks a line or turns the text
+// after it around, and one longer than any real locale's (four characters)
+// by far counts as not given, so that the defaults stand in.
+QString sanitised(const QString &text, qsizetype longest)
+{
+    QString kept;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool breaks = c.category() == QChar::Other_Control
+                || c.category() == QChar::Separator_Line
+                || c.category() == QChar::Separator_Paragraph || (u >= 0x202a && u <= 0x202e)
+                || (u >= 0x2066 && u <= 0x2069);
+        if (!breaks)
+            kept += c;
+    }
+    return kept.size() > longest ? QString() : kept;
+}
+
+// Marks and signs are a character or two; symbols a few.
+constexpr qsizetype LongestMark = 4;
+constexpr qsizetype LongestSymbol = 12;
+
 } // namespace
 
 OwnedLocale openSystemLocale(const LocaleName &name)
@@ -41,8 +64,8 @@ std::optional<SystemLocale> systemLocale(const QString &name)
     if (!owned)
         return std::nullopt;
     const locale_t locale = owned.get();
-    const auto text = [locale](nl_item item) {
-        return QString::fromUtf8(nl_langinfo_l(item, locale));
+    const auto text = [locale](nl_item item, qsizetype longest = LongestMark) {
+        return sanitised(QString::fromUtf8(nl_langinfo_l(item, locale)), longest);
     };
     SystemLocale data;
     data.decimalPoint = text(RADIXCHAR);
@@ -51,8 +74,11 @@ std::optional<SystemLocale> systemLocale(const QString &name)
     data.monetaryDecimalPoint = text(MON_DECIMAL_POINT);
     data.monetaryThousandsSeparator = text(MON_THOUSANDS_SEP);
     data.monetaryGrouping = groupSizes(nl_langinfo_l(MON_GROUPING, locale));
-    data.currencySymbol = text(CURRENCY_SYMBOL);
-    data.internationalSymbol = text(INT_CURR_SYMBOL).trimmed();
+    data.internationalSymbol = text(INT_CURR_SYMBOL, LongestSymbol).trimmed();
+    data.currencySymbol = text(CURRENCY_SYMBOL, LongestSymbol);
+    // A symbol given but too long to show stands as the code.
+    if (data.currencySymbol.isEmpty() && *nl_langinfo_l(CURRENCY_SYMBOL, locale) != 0)
+        data.currencySymbol = data.internationalSymbol;
     const auto number = [locale](nl_item item) {
         const char value = *nl_langinfo_l(item, locale);
         return value == CHAR_MAX ? -1 : int(value);

@@ -104,6 +104,8 @@ void TestEntryMark::markGoesWithAnEdit()
     QLineEdit *kilometres = box("txtKilometres");
     QVERIFY(!markOf(kilometres).isEmpty());
     const QString report = control<QLabel>("lblOutput")->text();
+    // Ready for the next trip, the text selected once the focus is told.
+    QTRY_VERIFY(kilometres->hasSelectedText());
 
     kilometres->setFocus();
     kilometres->end(false);

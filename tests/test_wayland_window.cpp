@@ -32,6 +32,7 @@ private slots:
     void resizeGoesBack();
     void minimisedWarningBoxComesBack_data();
     void minimisedWarningBoxComesBack();
+    void minimisedWindowWithNoBoxIsLeftAlone();
 };
 
 void TestWaylandWindow::maximizeLeavesTheWindowAsItIs()
@@ -99,6 +100,7 @@ void TestWaylandWindow::minimisedWarningBoxComesBack()
     fill("100", "0", "5");
     bool backInView = false;
     int mappedAgain = 0;
+    int boxMappedAgain = 0;
     QString textAfter;
     QTimer::singleShot(300, this, [&, this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -110,6 +112,11 @@ void TestWaylandWindow::minimisedWarningBoxComesBack()
         QWidget *minimised = minimiseTheBox ? static_cast<QWidget *>(box) : window();
         connect(minimised->windowHandle(), &QWindow::visibleChanged, this,
                 [&mappedAgain](bool visible) { mappedAgain += visible ? 1 : 0; });
+        // The box over a window shown anew is opened again, as the child of
+        // the window's new surface, which gives it the keyboard.
+        if (!minimiseTheBox)
+            connect(box->windowHandle(), &QWindow::visibleChanged, this,
+                    [&boxMappedAgain](bool visible) { boxMappedAgain += visible ? 1 : 0; });
         minimised->windowHandle()->setWindowStates(Qt::WindowMinimized);
         QTimer::singleShot(500, this, [&, minimised] {
             auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -124,9 +131,22 @@ void TestWaylandWindow::minimisedWarningBoxComesBack()
     control<QPushButton>("cmdGo")->click();
     QVERIFY(backInView);
     QCOMPARE(mappedAgain, 1);
+    QCOMPARE(boxMappedAgain, minimiseTheBox ? 0 : 1);
     QVERIFY(textAfter.startsWith(QStringLiteral("The litres count as zero")));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window()->isVisible());
+}
+
+// With no box open, a minimise is the user's to undo: the window is not
+// shown again behind their back.
+void TestWaylandWindow::minimisedWindowWithNoBoxIsLeftAlone()
+{
+    int mappedAgain = 0;
+    connect(window()->windowHandle(), &QWindow::visibleChanged, this,
+            [&mappedAgain](bool visible) { mappedAgain += visible ? 1 : 0; });
+    window()->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QTest::qWait(500);
+    QCOMPARE(mappedAgain, 0);
 }
 
 QTEST_MAIN(TestWaylandWindow)

@@ -315,7 +315,7 @@ private:
     QWidget *m_window;
 };
 
-// Where a large screen stands left of a smaller one and the font is large,
+// Where a smaller screen stands below a large one and the font is large,
 // the fit for the smaller screen shrinks the window towards its top-left
 // corner, so that its centre, which picks its screen, falls back on the
 // larger one, and the fit for that grows it onto the smaller one again. It
@@ -325,20 +325,21 @@ void TestWindowFit::settlesAcrossScreensOfTwoSizes()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.size() < 2 || screens[1]->geometry().height() >= screens[0]->geometry().height()
+        || screens[1]->geometry().top() != screens[0]->geometry().bottom() + 1
         || screens[1]->logicalDotsPerInchY() != screens[0]->logicalDotsPerInchY())
-        QSKIP("needs a smaller second screen of the same resolution right of the first");
+        QSKIP("needs a smaller second screen of the same resolution below the first");
     const QRect large = screens[0]->geometry();
     const QRect small = screens[1]->geometry();
     useFont(QStringLiteral("DejaVu Sans"), 24);
     QVERIFY(WindowFixture::openWindow());
     QCOMPARE(window()->screen(), screens[0]);
     const QSize onLarge = window()->size();
-    const int border = small.left();
+    const int border = small.top();
     QVERIFY(onLarge.height() > small.height() - frmMainForm::FrameAllowance.height());
 
     // Its centre just on the smaller screen, as the user moves it.
     auto *fits = new ScreenUnderCentre(window());
-    window()->move(border - onLarge.width() / 2 + 1, 0);
+    window()->move(0, border - onLarge.height() / 2 + 1);
     QTRY_COMPARE(window()->screen(), screens[1]);
     QTRY_VERIFY(fits->fits >= 1);
     QTest::qWait(300);
@@ -346,18 +347,18 @@ void TestWindowFit::settlesAcrossScreensOfTwoSizes()
     const QSize onSmall = window()->size();
     QVERIFY(onSmall.height() <= small.height() - frmMainForm::FrameAllowance.height());
     // Its centre is on the larger screen now, and it stays as it is.
-    QVERIFY(window()->geometry().center().x() < border);
+    QVERIFY(window()->geometry().center().y() < border);
 
     // Moved onto the larger screen: fitted for that once.
     fits->fits = 0;
-    window()->move(large.left() + 10, 0);
+    window()->move(0, large.top() + 10);
     QTRY_COMPARE(window()->size(), onLarge);
     QTest::qWait(300);
     QCOMPARE(fits->fits, 1);
 
     // And wholly onto the smaller one.
     fits->fits = 0;
-    window()->move(small.left() + 10, 0);
+    window()->move(0, small.top() + 10);
     QTRY_COMPARE(window()->size(), onSmall);
     QTest::qWait(300);
     QCOMPARE(fits->fits, 1);

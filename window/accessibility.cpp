@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessibility.h"
 
+#include "window/accessible_offsets.h"
 #include "window/line_edit_accessible.h"
 #include "window/main_window.h"
 #include "window/report_box.h"
@@ -114,9 +115,20 @@ public:
         return QAccessibleWidget::text(type);
     }
 
+    // Offsets from a client may be any int: clamped to the text first.
     QString text(int startOffset, int endOffset) const override
     {
-        return report().mid(startOffset, endOffset - startOffset);
+        const QString lines = report();
+        const int start = offsetInText(startOffset, lines.size());
+        const int end = offsetInText(endOffset, lines.size());
+        return start < end ? lines.mid(start, end - start) : QString();
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(
+                offsetForTextAt(offset, boundaryType, characterCount(), cursorPosition()),
+                boundaryType, startOffset, endOffset);
     }
     int characterCount() const override { return int(report().size()); }
 

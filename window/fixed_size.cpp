@@ -11,7 +11,7 @@
 
 void FixedSize::keep(QWidget *window, QSize size)
 {
-    if (!onWayland()) {
+    if (!keepsByHand()) {
         if (size.isValid())
             window->setFixedSize(size);
         return;
@@ -28,6 +28,13 @@ void FixedSize::keep(QWidget *window, QSize size)
 bool FixedSize::onWayland()
 {
     return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+bool FixedSize::keepsByHand()
+{
+    // The faults are Qt 6.4's (see the header).
+    constexpr bool faultyQt = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
+    return faultyQt && onWayland();
 }
 
 FixedSize::FixedSize(QWidget *window) : QObject(window), m_window(window) { }
@@ -126,4 +133,10 @@ void FixedSize::bringBack()
     }
     m_window->hide();
     m_window->show();
+    // A modal box over the window was the child of its old surface, and
+    // stays behind the new one without the keyboard: opened again, it is
+    // the new one's child.
+    auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (box && box->isModal() && box->parentWidget() && box->parentWidget()->window() == m_window)
+        box->done(Reopen);
 }

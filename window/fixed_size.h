@@ -28,8 +28,16 @@ public:
     // size), for as long as the window lives or until it is kept at another.
     static void keep(QWidget *window, QSize size = QSize());
 
-    // Whether the platform needs the size kept by hand.
+    // Whether the program runs on Wayland.
     static bool onWayland();
+
+    // Whether the size is kept by the rules above, rather than fixed: on
+    // Wayland with Qt 6.4, whose Wayland platform commits a fixed size
+    // against the compositor's maximized state (and shows Minimise and
+    // Maximize on its own title bar whatever the window's flags). Fenced to
+    // Qt 6.4: on a later Qt the size is fixed there too, and the Wayland
+    // suite tells whether the rules are still needed.
+    static bool keepsByHand();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,9 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "window/line_edit_accessible.h"
+#include "window/accessible_offsets.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+// A coordinate from a client less the box's own, without overflow, kept
+// just outside the box where it falls beyond it.
+int inBox(int coordinate, int origin, int extent)
+{
+    return int(std::clamp<qint64>(qint64(coordinate) - origin, -1, qint64(extent) + 1));
+}
+
+} // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
@@ -83,8 +97,11 @@ void LineEditAccessible::removeSelection(int selectionIndex)
 
 void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0)
-        box()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex != 0)
+        return;
+    const qsizetype length = box()->text().size();
+    const int start = offsetInText(startOffset, length);
+    box()->setSelection(start, offsetInText(endOffset, length) - start);
 }
 
 int LineEditAccessible::cursorPosition() const
@@ -94,14 +111,17 @@ int LineEditAccessible::cursorPosition() const
 
 void LineEditAccessible::setCursorPosition(int position)
 {
-    box()->setCursorPosition(position);
+    box()->setCursorPosition(offsetInText(position, box()->text().size()));
 }
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset)
+    const QString shown = shownText();
+    const int start = offsetInText(startOffset, shown.size());
+    const int end = offsetInText(endOffset, shown.size());
+    if (start >= end)
         return {};
-    return shownText().mid(startOffset, endOffset - startOffset);
+    return shown.mid(start, end - start);
 }
 
 int LineEditAccessible::characterCount() const
@@ -129,13 +149,25 @@ QRect LineEditAccessible::characterRect(int offset) const
 
 int LineEditAccessible::offsetAtPoint(const QPoint &point) const
 {
-    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    const QPoint origin = box()->mapToGlobal(QPoint(0, 0));
+    const QPoint local(inBox(point.x(), origin.x(), box()->width()),
+                       inBox(point.y(), origin.y(), box()->height()));
+    return box()->cursorPositionAt(local);
 }
 
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    box()->setCursorPosition(endIndex);
-    box()->setCursorPosition(startIndex);
+    const qsizetype length = box()->text().size();
+    box()->setCursorPosition(offsetInText(endIndex, length));
+    box()->setCursorPosition(offsetInText(startIndex, length));
+}
+
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int *startOffset, int *endOffset) const
+{
+    return QAccessibleTextInterface::textAtOffset(
+            offsetForTextAt(offset, boundaryType, shownText().size(), cursorPosition()),
+            boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
@@ -149,10 +181,13 @@ QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOff
 // Edits go through the box as typing would: its limit, its undo.
 void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
+    const qsizetype length = box()->text().size();
+    const int start = offsetInText(startOffset, length);
+    const int end = offsetInText(endOffset, length);
     // With nothing selected the box would delete the character after the cursor.
-    if (box()->isReadOnly() || endOffset <= startOffset)
+    if (box()->isReadOnly() || end <= start)
         return;
-    box()->setSelection(startOffset, endOffset - startOffset);
+    box()->setSelection(start, end - start);
     box()->del();
 }
 
@@ -160,7 +195,7 @@ void LineEditAccessible::insertText(int offset, const QString &text)
 {
     if (box()->isReadOnly())
         return;
-    box()->setCursorPosition(offset);
+    box()->setCursorPosition(offsetInText(offset, box()->text().size()));
     box()->insert(text);
 }
 
@@ -168,6 +203,8 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
 {
     if (box()->isReadOnly())
         return;
-    box()->setSelection(startOffset, endOffset - startOffset);
+    const qsizetype length = box()->text().size();
+    const int start = offsetInText(startOffset, length);
+    box()->setSelection(start, offsetInText(endOffset, length) - start);
     box()->insert(text);
 }

@@ -9,7 +9,8 @@ class QLineEdit;
 // edits, with one difference. Qt 6.4 gives each character a text-attribute
 // run of its own that is empty (offset to offset), and a screen reader that
 // builds the text from those runs drops the last character ("10" for 100);
-// here the whole text is one run, as a line edit has no formatting.
+// here the whole text is one run, as a line edit has no formatting. Offsets
+// from a client are any int: each is clamped to the text before use.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
@@ -36,6 +37,8 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
 
     // QAccessibleEditableTextInterface
     void deleteText(int startOffset, int endOffset) override;

@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "window/accessibility.h"
+#include "window/accessible_range_guard.h"
 #include "window/edges.h"
 #include "window/entry_mark.h"
 #include "window/failure_message.h"
@@ -104,6 +105,7 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     installAccessibleInterfaces();
+    guardAccessibleRanges(this);
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Mileage/Cost"));
     setWindowIcon(applicationIcon());
@@ -376,6 +378,7 @@ bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         m_gotFocusPending = static_cast<QLineEdit *>(watched);
+        m_gotFocusCursor = m_gotFocusPending->cursorPosition();
         QMetaObject::invokeMethod(this, &frmMainForm::runPendingGotFocus, Qt::QueuedConnection);
     } else if (box && watched == m_gotFocusPending) {
         // What is typed, pasted or dropped at once after Tab replaces the
@@ -403,6 +406,9 @@ void frmMainForm::runPendingGotFocus()
 {
     QLineEdit *const box = m_gotFocusPending;
     m_gotFocusPending = nullptr;
+    // The cursor placed or a selection made meanwhile stays as it is.
+    if (!box || box->cursorPosition() != m_gotFocusCursor || box->hasSelectedText())
+        return;
     if (box == m_txtKilometres)
         txtKilometres_GotFocus();
     else if (box == m_txtLitres)

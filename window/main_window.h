@@ -89,6 +89,7 @@ private:
     // The box entered whose GotFocus handler waits until a screen reader has
     // heard of the focus change.
     QPointer<QLineEdit> m_gotFocusPending;
+    int m_gotFocusCursor = 0;
     QTimer *m_fitAgain = nullptr;
     QMetaObject::Connection m_screenResolution;
     QMetaObject::Connection m_screenSpace;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Differential fuzzing of the entry parser. The first byte picks the locale
-// (low three bits: en_US, de_DE, fr_FR, de_CH, en_IN, ar_EG, fa_IR, sv_SE)
-// and, with its fourth bit, whether the entry is read as an amount; the rest,
+// (see fuzz_locales.h) and, with its fourth bit, whether the entry is read
+// as an amount; the rest,
 // as UTF-8, is the entry. A plain reference folds the entry to one token per
 // mark (digits of every script, the kinds of mark, signs, direction marks,
 // currency signs), picks out the number by walking the rules over the
@@ -11,6 +11,7 @@
 // none.
 #include "figures/figures.h"
 #include "figures/regional_data.h"
+#include "tests/fuzz/fuzz_locales.h"
 
 #include <algorithm>
 #include <array>
@@ -422,28 +423,13 @@ double referenceValue(const std::string &span)
     return strtod_l(span.c_str(), nullptr, c);
 }
 
-const RegionalSettings &settingsFor(std::uint8_t selector)
-{
-    static const std::array<RegionalSettings, 8> settings{
-        RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)),
-        RegionalSettings(QLocale(QLocale::German, QLocale::Germany)),
-        RegionalSettings(QLocale(QLocale::French, QLocale::France)),
-        RegionalSettings(QLocale(QLocale::German, QLocale::Switzerland)),
-        RegionalSettings(QLocale(QLocale::English, QLocale::India)),
-        RegionalSettings(QLocale(QLocale::Arabic, QLocale::Egypt)),
-        RegionalSettings(QLocale(QLocale::Persian, QLocale::Iran)),
-        RegionalSettings(QLocale(QLocale::Swedish, QLocale::Sweden)),
-    };
-    return settings[selector & 7];
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const RegionalSettings &regional = settingsFor(data[0]);
+    const RegionalSettings &regional = fuzzSettings(data[0]);
     const bool amount = (data[0] & 8) != 0;
     const QString text =
             QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Fuzzing of the whole path from three entries to the report. The first byte
-// picks the locale (low three bits: en_US, de_DE, fr_FR, ja_JP, and the
-// native digits of ar_EG and fa_IR, the lakh groups of en_IN, the minus sign
-// of sv_SE); the rest, as
-// UTF-8, holds the kilometres, litres and cost separated by line feeds. The
-// calculation must fail exactly when some figure would not be finite, at the
-// first such step; otherwise the report has its five labelled lines and no
-// word for a non-number.
+// picks the locale (see fuzz_locales.h); the rest, as UTF-8, holds the
+// kilometres, litres and cost separated by line feeds. The calculation must
+// fail exactly when some figure would not be finite, at the first such step;
+// otherwise the report has its five labelled lines, no word for a
+// non-number, and nothing from the locale's data that breaks a line or turns
+// the text around; and the widest report of the locale, which the window's
+// box is fitted to, stays short enough to show whole.
 #include "figures/figures.h"
+#include "tests/fuzz/fuzz_locales.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -24,19 +26,34 @@ namespace {
     std::abort();
 }
 
-const RegionalSettings &settingsFor(std::uint8_t selector)
+// What breaks a line where the report is shown, or turns what follows
+// around: control characters, line and paragraph separators, bidi overrides,
+// embeddings and isolates.
+bool breaksTheLine(QChar c)
 {
-    static const std::array<RegionalSettings, 8> settings{
-        RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)),
-        RegionalSettings(QLocale(QLocale::German, QLocale::Germany)),
-        RegionalSettings(QLocale(QLocale::French, QLocale::France)),
-        RegionalSettings(QLocale(QLocale::Japanese, QLocale::Japan)),
-        RegionalSettings(QLocale(QLocale::Arabic, QLocale::Egypt)),
-        RegionalSettings(QLocale(QLocale::English, QLocale::India)),
-        RegionalSettings(QLocale(QLocale::Persian, QLocale::Iran)),
-        RegionalSettings(QLocale(QLocale::Swedish, QLocale::Sweden)),
-    };
-    return settings[selector & 7];
+    const char16_t u = c.unicode();
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph || (u >= 0x202a && u <= 0x202e)
+            || (u >= 0x2066 && u <= 0x2069);
+}
+
+// The most characters a line of the widest report may have: the window's
+// box shows the widest report whole, and the longest of a real locale's
+// (ar_EG's exponent form) is about 30.
+constexpr qsizetype WidestLine = 48;
+
+// The widest report the window is fitted to (six significant digits in
+// exponent form with a minus, a cost per mile just short of a million),
+// checked once per locale.
+void checkWidestReport(const RegionalSettings &regional)
+{
+    const double general = -8.88888e-308;
+    const QString widest =
+            FormatFiguresReport({ general, general, general, -888888.88, general }, regional);
+    for (const QString &line : widest.split(QStringLiteral("\r\n"))) {
+        if (line.size() > WidestLine)
+            fail("a line of the widest report is too long to show whole:", line);
+    }
 }
 
 } // namespace
@@ -45,7 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const RegionalSettings &regional = settingsFor(data[0]);
+    const RegionalSettings &regional = fuzzSettings(data[0]);
+    static std::array<bool, 256> widestChecked{};
+    if (!widestChecked[data[0]]) {
+        widestChecked[data[0]] = true;
+        checkWidestReport(regional);
+    }
     const QString input =
             QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const QStringList parts = input.split(u'\n');
@@ -95,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString &line = lines[qsizetype(i)];
         if (!line.startsWith(labels[i]) || line.size() == labels[i].size())
             fail("a line lacks its label or its figure:", line);
-        if (line.contains(u'\r') || line.contains(u'\n'))
-            fail("a stray line break:", line);
+        if (std::any_of(line.begin(), line.end(), breaksTheLine))
+            fail("a stray line break, control character or bidi override:", line);
     }
     for (const char *word : { "inf", "nan", "\u221e" }) {
         if (report.contains(QString::fromUtf8(word), Qt::CaseInsensitive))

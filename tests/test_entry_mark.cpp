@@ -105,8 +105,9 @@ void TestEntryMark::markGoesWithAnEdit()
     QVERIFY(!markOf(kilometres).isEmpty());
     const QString report = control<QLabel>("lblOutput")->text();
 
+    // As a user would: entering the box selects its text, End keeps it.
     kilometres->setFocus();
-    kilometres->end(false);
+    QTest::keyClick(kilometres, Qt::Key_End);
     QTest::keyClick(kilometres, Qt::Key_Backspace);
 
     QCOMPARE(markOf(kilometres), QString());

@@ -55,23 +55,6 @@ bool mayBeDecimal(Mark m)
             || m == Mark::CurrencySign;
 }
 
-bool isMinus(char16_t c)
-{
-    switch (c) {
-    case u'-':
-    case u'\u2010': // hyphen
-    case u'\u2011': // non-breaking hyphen
-    case u'\u2012': // figure dash
-    case u'\u2013': // en dash
-    case u'\u2212': // minus sign
-    case u'\ufe63': // small hyphen-minus
-    case u'\uff0d': // full-width hyphen-minus
-        return true;
-    default:
-        return false;
-    }
-}
-
 // What may stand in place of the decimals ("62,-", "62.–") or close a
 // price: the forms of minus, and the em dash.
 bool isPriceDash(char16_t c)

@@ -131,10 +131,7 @@ bool minusAfterDigits(const QString &written)
 {
     const auto lastDigit = std::find_if(written.crbegin(), written.crend(),
                                         [](QChar c) { return c.isDigit(); });
-    return std::any_of(written.crbegin(), lastDigit, [](QChar c) {
-        return c == u'-' || c == u'\u2212' || c == u'\u2013' || c == u'\u2012' || c == u'\ufe63'
-                || c == u'\uff0d' || c == u'\u2010' || c == u'\u2011';
-    });
+    return std::any_of(written.crbegin(), lastDigit, [](QChar c) { return isMinus(c.unicode()); });
 }
 
 // The decimals of an amount as written: the digits after its decimal mark.

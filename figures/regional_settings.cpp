@@ -103,18 +103,6 @@ EntryMarks marksOf(const QString &decimal, const GroupPattern &groups, const QLo
     return marks;
 }
 
-// What a user may type before an amount: the symbol as the amounts show
-// it, and the ISO code.
-QStringList currencySymbols(const MoneyMarks &money)
-{
-    QStringList symbols{ withoutFormatMarks(money.symbol), money.isoCode };
-    symbols.removeAll(QString());
-    symbols.removeDuplicates();
-    std::sort(symbols.begin(), symbols.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    return symbols;
-}
-
 // The marks as each data source writes them, once each, without the
 // invisible marks around them.
 QStringList distinctMarks(QStringList marks)
@@ -124,6 +112,16 @@ QStringList distinctMarks(QStringList marks)
     marks.removeAll(QString());
     marks.removeDuplicates();
     return marks;
+}
+
+// Currency symbols, once each and longest first, so that where one begins
+// another ("kr." and "kr") the longer is tried first.
+QStringList distinctSymbols(const QStringList &symbols)
+{
+    QStringList distinct = distinctMarks(symbols);
+    std::stable_sort(distinct.begin(), distinct.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return distinct;
 }
 
 // Whether a negative amount, as written, has its sign after the digits.
@@ -210,7 +208,9 @@ void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfNam
             money.decimalSeparator,
             { money.groupSeparator, money.primaryGroupSize, money.secondaryGroupSize },
             data.currency);
-    data.amountMarks.currencySymbols = currencySymbols(money);
+    // What a user may type before an amount: the symbol as the amounts show
+    // it, and the ISO code.
+    data.amountMarks.currencySymbols = distinctSymbols({ money.symbol, money.isoCode });
 }
 
 } // namespace
@@ -260,9 +260,7 @@ const CurrencySymbolTable &everyRegionsCurrencySymbols()
                     << locale.currencySymbol(QLocale::CurrencyIsoCode);
         }
         CurrencySymbolTable built;
-        built.symbols = distinctMarks(symbols);
-        std::stable_sort(built.symbols.begin(), built.symbols.end(),
-                         [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        built.symbols = distinctSymbols(symbols);
         for (const QString &symbol : std::as_const(built.symbols))
             built.byFirst[QChar::toCaseFolded(char32_t(symbol[0].unicode()))] << symbol;
         return built;

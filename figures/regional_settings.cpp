@@ -223,7 +223,10 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
 {
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> numericSystem = systemLocale(numeric);
-    const std::optional<SystemLocale> monetarySystem = systemLocale(monetary);
+    // Most users set LANG alone: the C library's locale is opened once for
+    // both (some 80 us each time).
+    const std::optional<SystemLocale> monetarySystem = monetary == numeric ? numericSystem
+                                                                           : systemLocale(monetary);
     setNumbers(*settings, qtLocaleOfName(splitLocaleName(numeric)), numericSystem);
     const LocaleName monetaryName = splitLocaleName(monetary);
     setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName));

@@ -55,23 +55,6 @@ bool mayBeDecimal(Mark m)
             || m == Mark::CurrencySign;
 }
 
-bool isMinus(char16_t c)
-{
-    switch (c) {
-    case u'-':
-    case u'\u2010': // hyphen
-    case u'\u2011': // non-breaking hyphen
-    case u'\u2012': // figure dash
-    case u'\u2013': // en dash
-    case u'\u2212': // minus sign
-    case u'\ufe63': // small hyphen-minus
-    case u'\uff0d': // full-width hyphen-minus
-        return true;
-    default:
-        return false;
-    }
-}
-
 // What may stand in place of the decimals ("62,-", "62.–") or close a
 // price: the forms of minus, and the em dash.
 bool isPriceDash(char16_t c)
@@ -226,6 +209,17 @@ private:
 
     char16_t at(qsizetype pos) const { return pos < m_text.size() ? m_text[pos].unicode() : 0; }
 
+    // The character that starts here, and its length in UTF-16: 2 for a
+    // surrogate pair. pos is inside the text.
+    std::pair<char32_t, qsizetype> codePointAt(qsizetype pos) const
+    {
+        const char16_t c = m_text[pos].unicode();
+        if (QChar::isHighSurrogate(c) && pos + 1 < m_text.size()
+            && QChar::isLowSurrogate(m_text[pos + 1].unicode()))
+            return { QChar::surrogateToUcs4(c, m_text[pos + 1].unicode()), 2 };
+        return { c, 1 };
+    }
+
     Digit digitAt(qsizetype pos) const
     {
         if (pos >= m_text.size())
@@ -235,13 +229,7 @@ private:
             return { c - u'0', 1 };
         if (c < 0x80)
             return {};
-        char32_t codePoint = c;
-        qsizetype length = 1;
-        if (QChar::isHighSurrogate(c) && pos + 1 < m_text.size()
-            && QChar::isLowSurrogate(m_text[pos + 1].unicode())) {
-            codePoint = QChar::surrogateToUcs4(c, m_text[pos + 1].unicode());
-            length = 2;
-        }
+        const auto [codePoint, length] = codePointAt(pos);
         // Decimal digits only: superscripts and the like have a value too.
         if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
             return { QChar::digitValue(codePoint), length };
@@ -340,13 +328,7 @@ private:
     {
         if (pos >= m_text.size())
             return 0;
-        char32_t c = m_text[pos].unicode();
-        qsizetype length = 1;
-        if (QChar::isHighSurrogate(c) && pos + 1 < m_text.size()
-            && QChar::isLowSurrogate(m_text[pos + 1].unicode())) {
-            c = QChar::surrogateToUcs4(char16_t(c), m_text[pos + 1].unicode());
-            length = 2;
-        }
+        auto [c, length] = codePointAt(pos);
         if (!QChar::isLetter(c))
             return 0;
         while (pos + length < m_text.size() && m_text[pos + length].isMark())

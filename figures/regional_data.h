@@ -15,6 +15,25 @@ inline bool isFormatMark(char16_t c)
     return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
 }
 
+// The forms of a minus sign that reading takes: in the entries, and in the
+// money the writers write, to tell whether its sign follows the digits.
+inline bool isMinus(char16_t c)
+{
+    switch (c) {
+    case u'-':
+    case u'\u2010': // hyphen
+    case u'\u2011': // non-breaking hyphen
+    case u'\u2012': // figure dash
+    case u'\u2013': // en dash
+    case u'\u2212': // minus sign
+    case u'\ufe63': // small hyphen-minus
+    case u'\uff0d': // full-width hyphen-minus
+        return true;
+    default:
+        return false;
+    }
+}
+
 // How the entries of one locale are read: its marks, its group pattern, its
 // exponent mark and, for amounts, its currency symbols.
 struct EntryMarks

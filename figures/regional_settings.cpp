@@ -103,18 +103,6 @@ EntryMarks marksOf(const QString &decimal, const GroupPattern &groups, const QLo
     return marks;
 }
 
-// What a user may type before an amount: the symbol as the amounts show
-// it, and the ISO code.
-QStringList currencySymbols(const MoneyMarks &money)
-{
-    QStringList symbols{ withoutFormatMarks(money.symbol), money.isoCode };
-    symbols.removeAll(QString());
-    symbols.removeDuplicates();
-    std::sort(symbols.begin(), symbols.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    return symbols;
-}
-
 // The marks as each data source writes them, once each, without the
 // invisible marks around them.
 QStringList distinctMarks(QStringList marks)
@@ -126,15 +114,22 @@ QStringList distinctMarks(QStringList marks)
     return marks;
 }
 
+// Currency symbols, once each and longest first, so that where one begins
+// another ("kr." and "kr") the longer is tried first.
+QStringList distinctSymbols(const QStringList &symbols)
+{
+    QStringList distinct = distinctMarks(symbols);
+    std::stable_sort(distinct.begin(), distinct.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return distinct;
+}
+
 // Whether a negative amount, as written, has its sign after the digits.
 bool minusAfterDigits(const QString &written)
 {
     const auto lastDigit = std::find_if(written.crbegin(), written.crend(),
                                         [](QChar c) { return c.isDigit(); });
-    return std::any_of(written.crbegin(), lastDigit, [](QChar c) {
-        return c == u'-' || c == u'\u2212' || c == u'\u2013' || c == u'\u2012' || c == u'\ufe63'
-                || c == u'\uff0d' || c == u'\u2010' || c == u'\u2011';
-    });
+    return std::any_of(written.crbegin(), lastDigit, [](QChar c) { return isMinus(c.unicode()); });
 }
 
 // The decimals of an amount as written: the digits after its decimal mark.
@@ -213,7 +208,9 @@ void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfNam
             money.decimalSeparator,
             { money.groupSeparator, money.primaryGroupSize, money.secondaryGroupSize },
             data.currency);
-    data.amountMarks.currencySymbols = currencySymbols(money);
+    // What a user may type before an amount: the symbol as the amounts show
+    // it, and the ISO code.
+    data.amountMarks.currencySymbols = distinctSymbols({ money.symbol, money.isoCode });
 }
 
 } // namespace
@@ -226,7 +223,10 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
 {
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> numericSystem = systemLocale(numeric);
-    const std::optional<SystemLocale> monetarySystem = systemLocale(monetary);
+    // Most users set LANG alone: the C library's locale is opened once for
+    // both (some 80 us each time).
+    const std::optional<SystemLocale> monetarySystem = monetary == numeric ? numericSystem
+                                                                           : systemLocale(monetary);
     setNumbers(*settings, qtLocaleOfName(splitLocaleName(numeric)), numericSystem);
     const LocaleName monetaryName = splitLocaleName(monetary);
     setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName));
@@ -263,9 +263,7 @@ const CurrencySymbolTable &everyRegionsCurrencySymbols()
                     << locale.currencySymbol(QLocale::CurrencyIsoCode);
         }
         CurrencySymbolTable built;
-        built.symbols = distinctMarks(symbols);
-        std::stable_sort(built.symbols.begin(), built.symbols.end(),
-                         [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        built.symbols = distinctSymbols(symbols);
         for (const QString &symbol : std::as_const(built.symbols))
             built.byFirst[QChar::toCaseFolded(char32_t(symbol[0].unicode()))] << symbol;
         return built;

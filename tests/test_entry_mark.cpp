@@ -107,8 +107,9 @@ void TestEntryMark::markGoesWithAnEdit()
     // Ready for the next trip, the text selected once the focus is told.
     QTRY_VERIFY(kilometres->hasSelectedText());
 
+    // As a user would: entering the box selects its text, End keeps it.
     kilometres->setFocus();
-    kilometres->end(false);
+    QTest::keyClick(kilometres, Qt::Key_End);
     QTest::keyClick(kilometres, Qt::Key_Backspace);
 
     QCOMPARE(markOf(kilometres), QString());

@@ -34,18 +34,22 @@ double contrast(const QColor &one, const QColor &other)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
+// The colour part of the way (0 to 1) from one colour to the other.
+QColor mixed(const QColor &from, const QColor &to, double part)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * part),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * part),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * part));
+}
+
 // The colour between the background and the text nearest the background
 // that stands out from it enough.
 QColor edgeAgainst(const QColor &background, const QColor &text)
 {
     for (int step = 1; step <= 100; ++step) {
-        const double part = step / 100.0;
-        const QColor mixed = QColor::fromRgbF(
-                float(background.redF() + (text.redF() - background.redF()) * part),
-                float(background.greenF() + (text.greenF() - background.greenF()) * part),
-                float(background.blueF() + (text.blueF() - background.blueF()) * part));
-        if (contrast(mixed, background) >= LeastContrast)
-            return mixed;
+        const QColor edge = mixed(background, text, step / 100.0);
+        if (contrast(edge, background) >= LeastContrast)
+            return edge;
     }
     return text;
 }
@@ -65,13 +69,9 @@ QColor fusionFocus(const QColor &highlight)
 QColor highlightAgainst(const QColor &background, const QColor &text, const QColor &highlight)
 {
     for (int step = 0; step <= 100; ++step) {
-        const double part = step / 100.0;
-        const QColor mixed = QColor::fromRgbF(
-                float(highlight.redF() + (text.redF() - highlight.redF()) * part),
-                float(highlight.greenF() + (text.greenF() - highlight.greenF()) * part),
-                float(highlight.blueF() + (text.blueF() - highlight.blueF()) * part));
-        if (contrast(fusionFocus(mixed), background) >= FocusContrast)
-            return mixed;
+        const QColor focusable = mixed(highlight, text, step / 100.0);
+        if (contrast(fusionFocus(focusable), background) >= FocusContrast)
+            return focusable;
     }
     return text;
 }

@@ -65,9 +65,16 @@ private:
 std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary)
 {
     OwnedLocale locale = openSystemLocale(monetary);
+    std::optional<SystemLocale> data = systemLocale(monetary.inUtf8());
+    // Locale data is outside input (LOCPATH, a user's own locales): where
+    // its money would break or overflow a line of the report, C's stands in.
+    if (data && data->monetaryCleaned) {
+        locale.reset();
+        data.reset();
+    }
     if (!locale)
         locale.reset(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)));
-    return std::make_unique<SystemMoneyWriter>(std::move(locale), systemLocale(monetary.inUtf8()));
+    return std::make_unique<SystemMoneyWriter>(std::move(locale), data);
 }
 #else
 namespace {

@@ -2,7 +2,9 @@
 #include "figures/system_locale.h"
 #include "figures/locale_name.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
 #include <langinfo.h>
@@ -39,6 +41,10 @@ QString sanitised(const QString &text, qsizetype longest)
 // Marks and signs are a character or two; symbols a few.
 constexpr qsizetype LongestMark = 4;
 constexpr qsizetype LongestSymbol = 12;
+
+// What strfmon writes an amount with.
+constexpr nl_item MonetaryTexts[] = { MON_DECIMAL_POINT, MON_THOUSANDS_SEP, CURRENCY_SYMBOL,
+                                      INT_CURR_SYMBOL,   POSITIVE_SIGN,     NEGATIVE_SIGN };
 
 } // namespace
 
@@ -85,6 +91,14 @@ std::optional<SystemLocale> systemLocale(const QString &name)
     };
     data.negativeSignPosition = number(N_SIGN_POSN);
     data.negativeSymbolFirst = number(N_CS_PRECEDES);
+    // strfmon writes the money from the data as it stands, not as cleaned.
+    data.monetaryCleaned = std::any_of(
+            std::begin(MonetaryTexts), std::end(MonetaryTexts), [locale](nl_item item) {
+                const QString raw = QString::fromUtf8(nl_langinfo_l(item, locale));
+                return sanitised(raw, LongestSymbol) != raw
+                        || (item != CURRENCY_SYMBOL && item != INT_CURR_SYMBOL
+                            && raw.size() > LongestMark);
+            });
     return data;
 }
 #else

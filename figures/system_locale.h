@@ -32,6 +32,9 @@ struct SystemLocale
     // symbol comes first (n_cs_precedes); -1 where the locale says nothing.
     int negativeSignPosition = -1;
     int negativeSymbolFirst = -1;
+    // Some monetary text had to be cleaned of what would break a line of the
+    // report, or was too long to show: the data is not fit to write money with.
+    bool monetaryCleaned = false;
 };
 
 // The data of the locale of that name ("de_DE.UTF-8", "sr_RS@latin"), read

@@ -94,6 +94,8 @@ void TestNumberText::convertsTheLeadingNumber_data()
     QTest::newRow("zero with huge exponent") << en << "0e99999999999" << 0.0;
     QTest::newRow("zeros after the point balance the exponent")
             << en << QString("0." + QString(400, u'0') + "1e400") << 0.1;
+    QTest::newRow("zeros after the point do not balance a five-digit exponent")
+            << en << QString("0." + QString(4000, u'0') + "1e40500") << infinity;
     QTest::newRow("inf is not a number") << en << "inf" << 0.0;
     QTest::newRow("nan is not a number") << en << "nan" << 0.0;
     QTest::newRow("no hexadecimal") << en << "0x10" << 0.0;

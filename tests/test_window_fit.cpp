@@ -71,6 +71,8 @@ private slots:
     void settlesAcrossScreensOfTwoSizes();
     void neverOutgrowsTheScreen_data();
     void neverOutgrowsTheScreen();
+    void measuresTheReportAsTheLabelDoes_data();
+    void measuresTheReportAsTheLabelDoes();
 };
 
 void TestWindowFit::useFont(const QString &family, int pointSize)
@@ -384,6 +386,40 @@ void TestWindowFit::neverOutgrowsTheScreen()
              qPrintable(QStringLiteral("window %1x%2 on %3").arg(window()->width())
                                 .arg(window()->height()).arg(describe(available))));
     QVERIFY(control<QPushButton>("cmdExit")->geometry().bottom() < window()->height());
+}
+
+void TestWindowFit::measuresTheReportAsTheLabelDoes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("locale");
+
+    // Latin digits, and scripts whose fallback fonts make a line taller.
+    for (const char *family : { "Noto Sans", "Cantarell", "Liberation Sans", "DejaVu Sans Condensed" })
+        for (const int size : { 8, 10, 11, 15, 24, 36 })
+            for (const char *locale : { "en_US", "de_CH", "ar_EG", "hi_IN", "ja_JP" })
+                QTest::addRow("%s %d %s", family, size, locale)
+                        << QString::fromLatin1(family) << size << QString::fromLatin1(locale);
+}
+
+// The fit measures the widest report on a document of the box's own rather
+// than setting it on the box; the box must ask for what it would ask with
+// that text, or a line could be cut.
+void TestWindowFit::measuresTheReportAsTheLabelDoes()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(QString, locale);
+
+    const QString name = locale + QStringLiteral(".UTF-8");
+    const QString widest =
+            frmMainForm::widestReport(RegionalSettings::fromLocaleNames(name, name));
+    ReportBox box;
+    box.setFrameStyle(QFrame::Box | QFrame::Plain);
+    box.setFont(QFont(family, pointSize));
+    const QSize measured = box.sizeHintFor(widest);
+    box.setText(widest);
+    QCOMPARE(measured, box.sizeHint());
 }
 
 QTEST_MAIN(TestWindowFit)

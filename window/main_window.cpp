@@ -172,21 +172,18 @@ void frmMainForm::placeControls()
     const auto oneLine = [](const QWidget *widget) {
         return QSize(widget->minimumSizeHint().width(), widget->sizeHint().height());
     };
-    // The widest report, set just to be measured; the report shown comes back.
-    const QString shown = m_lblOutput->text();
-    m_lblOutput->setText(widestReport(m_regional));
     const QList<ControlNeed> needs{
         { FormLayout::CmdExit, m_cmdExit->sizeHint() },
         { FormLayout::TxtCost, oneLine(m_txtCost) },
         { FormLayout::TxtLitres, oneLine(m_txtLitres) },
         { FormLayout::TxtKilometres, oneLine(m_txtKilometres) },
         { FormLayout::CmdGo, m_cmdGo->sizeHint() },
-        { FormLayout::LblOutput, m_lblOutput->sizeHint(), FormLayout::LblOutputTall },
+        { FormLayout::LblOutput, m_lblOutput->sizeHintFor(widestReport(m_regional)),
+          FormLayout::LblOutputTall },
         { FormLayout::Label3, m_label3->sizeHint(), FormLayout::Label3Row },
         { FormLayout::Label2, m_label2->sizeHint(), FormLayout::Label2Row },
         { FormLayout::Label1, m_label1->sizeHint(), FormLayout::Label1Row },
     };
-    m_lblOutput->setText(shown);
 
     QScreen *display = screen();
     m_fittedTo = display;

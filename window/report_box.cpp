@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolTip>
 
 #include <algorithm>
@@ -73,6 +75,34 @@ void ReportBox::showReport(const QString &report)
     else
         setCursor(Qt::IBeamCursor);
     announce(this, ReportMessage::Report);
+}
+
+QSize ReportBox::sizeHintFor(const QString &report) const
+{
+    // The document as a selectable label sets up its own: the label's font
+    // and alignment, lines only where the text breaks them, no margin.
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.setDefaultFont(font());
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(alignment());
+    option.setWrapMode(QTextOption::ManualWrap);
+    document.setDefaultTextOption(option);
+    document.setDocumentMargin(0);
+    document.setPlainText(report);
+    const QSizeF text = document.size();
+
+    // Around it, as a label with a frame and no indent set: half an 'x' on
+    // each side, the margin and the frame.
+    int extra = 2 * margin();
+    int indentation = indent();
+    if (indentation < 0 && frameWidth() > 0)
+        indentation = fontMetrics().horizontalAdvance(QLatin1Char('x')) - 2 * margin();
+    const QMargins frame = contentsMargins();
+    const QSize around(extra + std::max(indentation, 0) + frame.left() + frame.right(),
+                       extra + std::max(indentation, 0) + frame.top() + frame.bottom());
+    return (QSize(int(std::ceil(text.width())), int(std::ceil(text.height()))) + around)
+            .expandedTo(minimumSize());
 }
 
 QRect ReportBox::plainTextRect(const QLabel *label)

@@ -24,6 +24,11 @@ public:
     // less the margin.
     static QRect plainTextRect(const QLabel *label);
 
+    // What the box asks for to show the report whole, as its sizeHint()
+    // would with that text: measured on a document of its own, laid out once
+    // as the label lays out its text, so that the box keeps what it shows.
+    QSize sizeHintFor(const QString &report) const;
+
     // Replaces the report shown, clears the selection, and tells a screen
     // reader.
     void showReport(const QString &report);

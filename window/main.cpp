@@ -4,11 +4,9 @@
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 
 int main(int argc, char *argv[])
 {
@@ -18,15 +16,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MILEAGECOST_APP_ID));
 
     // Read once: the user's settings do not change while the program runs.
-    // The first amount of money a process writes maps ICU's data and builds
-    // its tables, so they are read on a thread of their own while this one
-    // fills Qt's font database, which the window's first text needs and which
-    // takes longer. Not before QApplication: Qt changes the environment and
-    // the C library's locale as it starts.
-    std::future<RegionalSettings> regional = std::async(std::launch::async, userRegionalSettings);
-    QFontMetrics(QApplication::font()).height();
-
-    frmMainForm window(regional.get());
+    frmMainForm window(userRegionalSettings());
     window.show();
     const int status = app.exec();
 

@@ -72,6 +72,9 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
             if (!inState() && m_window->size() != keptSize())
                 QTimer::singleShot(0, this, &FixedSize::restoreSize);
             break;
+        case QEvent::Paint:
+            m_undrawnRenewals = 0;
+            break;
         case QEvent::Show:
             // A minimise from Qt's own title bar reaches the native window
             // only, not the widget.
@@ -114,6 +117,11 @@ bool FixedSize::inState() const
 // with no state ever committed, weston configures none without a size.
 void FixedSize::leaveState()
 {
+    // A compositor that puts each new surface straight back in the state,
+    // before anything is drawn on it, is left to have its way.
+    constexpr int undrawnRenewals = 3;
+    if (m_undrawnRenewals >= undrawnRenewals)
+        return;
     m_window->setUpdatesEnabled(false);
     renewSurface();
 }
@@ -138,6 +146,7 @@ void FixedSize::renewSurface()
 void FixedSize::showAnew()
 {
     m_renewing = false;
+    ++m_undrawnRenewals;
     auto *dialog = qobject_cast<QDialog *>(m_window);
     const bool reopens = dialog && dialog->isModal();
     const bool shown = m_window->isVisible();

@@ -57,4 +57,5 @@ private:
     QSize m_size;
     bool m_watchingState = false;
     bool m_renewing = false;
+    int m_undrawnRenewals = 0;
 };

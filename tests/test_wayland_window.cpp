@@ -29,6 +29,7 @@ private slots:
 
     void maximizeLeavesTheWindowAsItIs();
     void maximizeLeavesTheWarningBoxAsItIs();
+    void stateOnEveryNewSurfaceIsLeftToTheCompositor();
     void resizeGoesBack();
     void minimisedWarningBoxComesBack_data();
     void minimisedWarningBoxComesBack();
@@ -69,6 +70,31 @@ void TestWaylandWindow::maximizeLeavesTheWarningBoxAsItIs()
     QVERIFY(boxSize.isValid());
     QCOMPARE(sizeAfter, boxSize);
     QVERIFY(window()->isVisible());
+}
+
+// A maximize is left on a new surface. Where each new surface is maximized
+// again before anything is drawn on it (as a compositor's rule can do), the
+// window stops after a few and keeps the state, rather than making surfaces
+// for ever; and the program goes on.
+void TestWaylandWindow::stateOnEveryNewSurfaceIsLeftToTheCompositor()
+{
+    int shownAgain = 0;
+    const auto again = connect(window()->windowHandle(), &QWindow::visibleChanged, this,
+                               [&shownAgain, this](bool visible) {
+                                   if (!visible)
+                                       return;
+                                   ++shownAgain;
+                                   window()->windowHandle()->setWindowStates(Qt::WindowMaximized);
+                               });
+    window()->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTest::qWait(1000);
+    disconnect(again);
+    QVERIFY2(shownAgain > 0 && shownAgain <= 3, qPrintable(QString::number(shownAgain)));
+    QTRY_VERIFY(window()->windowState() & Qt::WindowMaximized);
+
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    QCOMPARE(control<QLabel>("lblOutput")->text(), expectedReport("100", "45.4", "62.1"));
 }
 
 // Only a maximize or full screen is the compositor's to ask for: any other

@@ -59,21 +59,21 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::WindowStateChange:
-            // Out of the state first; the size only once the compositor has
-            // let go of it, or the size would not match its state.
-            if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-                QTimer::singleShot(0, this, &FixedSize::leaveState);
+            // Out of the state at once; the size once out of it.
+            if (inState())
+                leaveState();
             else if (static_cast<QWindowStateChangeEvent *>(event)->oldState()
                      & (Qt::WindowMaximized | Qt::WindowFullScreen))
                 QTimer::singleShot(0, this, &FixedSize::restoreSize);
             break;
         case QEvent::Resize:
-            // The compositor's maximized size, now applied: only from here
-            // on can the state be left. Any other size goes back at once.
-            if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-                QTimer::singleShot(0, this, &FixedSize::leaveState);
-            else if (m_window->size() != keptSize())
+            // The compositor's size for a state goes with the state; any
+            // other size goes back at once.
+            if (!inState() && m_window->size() != keptSize())
                 QTimer::singleShot(0, this, &FixedSize::restoreSize);
+            break;
+        case QEvent::Paint:
+            m_undrawnRenewals = 0;
             break;
         case QEvent::Show:
             // A minimise from Qt's own title bar reaches the native window
@@ -83,7 +83,7 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
                 connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
                         [this](Qt::WindowState state) {
                             if (state == Qt::WindowMinimized && QApplication::activeModalWidget())
-                                QTimer::singleShot(0, this, &FixedSize::bringBack);
+                                renewSurface();
                         });
             }
             [[fallthrough]];
@@ -102,36 +102,69 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool FixedSize::inState() const
+{
+    return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// Weston 10 checks every commit after an ack against the configured state,
+// and once a maximize has been committed during a full screen, ending it
+// configures a full screen of 0x0 (a maximize of 0x0 the other way round),
+// against which any commit ends the connection. Qt 6.4 acks such a configure,
+// keeps its size and draws, or commits a frame drawn before it. Nor does
+// weston answer a request to leave a state that no commit has shown. So
+// nothing is drawn in the state, and the window leaves it on a new surface:
+// with no state ever committed, weston configures none without a size.
 void FixedSize::leaveState()
 {
-    // Through the native window: the widget's own setWindowState() would
-    // put its size back before the compositor has let go of the state.
-    QWindow *native = m_window->windowHandle();
-    if (native)
-        native->setWindowStates(native->windowStates()
-                                & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // A compositor that puts each new surface straight back in the state,
+    // before anything is drawn on it, is left to have its way.
+    constexpr int undrawnRenewals = 3;
+    if (m_undrawnRenewals >= undrawnRenewals)
+        return;
+    m_window->setUpdatesEnabled(false);
+    renewSurface();
 }
 
 void FixedSize::restoreSize()
 {
-    if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        && m_window->size() != keptSize())
+    if (!inState() && m_window->size() != keptSize())
         m_window->resize(keptSize());
 }
 
-// A window shown again gets a new surface, which the compositor maps anew.
-// A modal dialog that hides ends its exec(), so it is closed with Reopen for
-// its caller to open it again.
-void FixedSize::bringBack()
+// A window shown again gets a new surface, which the compositor maps anew
+// in the normal state. A modal dialog that hides ends its exec(), so it is
+// closed with Reopen for its caller to open it again.
+void FixedSize::renewSurface()
 {
-    QWindow *native = m_window->windowHandle();
-    if (native)
-        native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
-    if (auto *dialog = qobject_cast<QDialog *>(m_window); dialog && dialog->isModal()) {
-        dialog->done(Reopen);
-        return;
+    if (!m_renewing) {
+        m_renewing = true;
+        QTimer::singleShot(0, this, &FixedSize::showAnew);
     }
-    m_window->hide();
+}
+
+void FixedSize::showAnew()
+{
+    m_renewing = false;
+    ++m_undrawnRenewals;
+    auto *dialog = qobject_cast<QDialog *>(m_window);
+    const bool reopens = dialog && dialog->isModal();
+    const bool shown = m_window->isVisible();
+    if (shown && reopens)
+        dialog->done(Reopen);
+    else if (shown)
+        m_window->hide();
+    // Out of every state while there is no surface to ask.
+    constexpr Qt::WindowStates left = Qt::WindowMinimized | Qt::WindowMaximized
+            | Qt::WindowFullScreen;
+    m_window->setWindowState(m_window->windowState() & ~left);
+    if (QWindow *native = m_window->windowHandle())
+        native->setWindowStates(native->windowStates() & ~left);
+    if (m_window->size() != keptSize())
+        m_window->resize(keptSize());
+    m_window->setUpdatesEnabled(true);
+    if (!shown || reopens)
+        return;
     m_window->show();
     // A modal box over the window was the child of its old surface, and
     // stays behind the new one without the keyboard: opened again, it is

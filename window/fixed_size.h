@@ -11,10 +11,11 @@ class QWidget;
 // On Wayland a window of fixed size cannot take a compositor's maximized
 // state (Qt 6.4 commits its own size against the configured one and the
 // compositor ends the connection), so there the size is only a minimum; a
-// maximized or full-screen state is undone at once, back to the size, and so
-// is any other resize. Nor does a compositor without a task bar offer a way
-// back from a minimised window: while a modal box is open, a minimised
-// window is shown again at once, the box reopened (see Reopen).
+// maximized or full-screen state is undone at once, with nothing drawn in it:
+// the window is shown again at its size, on a new surface (a dialog reopened,
+// see Reopen). Any other resize goes back. Nor does a compositor without a
+// task bar offer a way back from a minimised window: while a modal box is
+// open, a minimised window is shown again at once the same way.
 class FixedSize : public QObject
 {
     Q_OBJECT
@@ -46,11 +47,15 @@ private:
     explicit FixedSize(QWidget *window);
     void setSize(QSize size);
     QSize keptSize() const;
+    bool inState() const;
     void leaveState();
     void restoreSize();
-    void bringBack();
+    void renewSurface();
+    void showAnew();
 
     QWidget *m_window;
     QSize m_size;
     bool m_watchingState = false;
+    bool m_renewing = false;
+    int m_undrawnRenewals = 0;
 };

@@ -94,13 +94,12 @@ QSize ReportBox::sizeHintFor(const QString &report) const
 
     // Around it, as a label with a frame and no indent set: half an 'x' on
     // each side, the margin and the frame.
-    int extra = 2 * margin();
     int indentation = indent();
     if (indentation < 0 && frameWidth() > 0)
         indentation = fontMetrics().horizontalAdvance(QLatin1Char('x')) - 2 * margin();
+    const int inside = 2 * margin() + std::max(indentation, 0);
     const QMargins frame = contentsMargins();
-    const QSize around(extra + std::max(indentation, 0) + frame.left() + frame.right(),
-                       extra + std::max(indentation, 0) + frame.top() + frame.bottom());
+    const QSize around(inside + frame.left() + frame.right(), inside + frame.top() + frame.bottom());
     return (QSize(int(std::ceil(text.width())), int(std::ceil(text.height()))) + around)
             .expandedTo(minimumSize());
 }

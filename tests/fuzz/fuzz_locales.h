@@ -8,10 +8,11 @@
 //  9-13  The C library's data, where Qt lacks the region or maps it to
 //        another: li_NL, oc_FR, hr_HR, ks_IN@devanagari, sr_RS@latin.
 //  14-15 Hostile data compiled into LOCPATH by tests/fuzz/compile-locales
-//        (scripts/fuzz does): xx_XX, marks and signs that break lines and
-//        control characters in the symbols; xy_XY, a currency symbol of
-//        hundreds of characters with CR LF inside and bidi overrides as
-//        marks. Without LOCPATH they are the C locale.
+//        (scripts/fuzz and the seeded runs' ctest fixture run it): xx_XX,
+//        marks and signs that break lines and control characters in the
+//        symbols; xy_XY, a currency symbol of hundreds of characters with
+//        CR LF inside and bidi overrides as marks. Without LOCPATH they are
+//        the C locale.
 #pragma once
 
 #include "figures/figures.h"

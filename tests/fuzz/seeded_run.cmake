@@ -6,6 +6,13 @@
 # 100000 inputs each take well under a second; each of the faults the
 # seeded run is there for shows within the first few thousand.
 set(seeded_runs 100000)
+# The two hostile locales of fuzz_locales.h, compiled into the build tree by
+# a fixture that ctest runs before the seeded runs. It takes a few hundredths
+# of a second once they are compiled, and under half a second before.
+set(fuzz_locales ${CMAKE_CURRENT_BINARY_DIR}/fuzz/locales)
+add_test(NAME fuzz_locales_compiled
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/compile-locales ${fuzz_locales})
+set_tests_properties(fuzz_locales_compiled PROPERTIES LABELS unit FIXTURES_SETUP fuzz_locales)
 foreach(target fuzz_number_text fuzz_trip_report)
     string(REPLACE "fuzz_" "" corpus ${target})
     add_library(${target}_target OBJECT ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp)
@@ -17,5 +24,7 @@ foreach(target fuzz_number_text fuzz_trip_report)
     add_test(NAME seeded_${target}
         COMMAND seeded_${target} ${seeded_runs} 25
                 ${CMAKE_CURRENT_LIST_DIR}/corpus/${corpus})
-    set_tests_properties(seeded_${target} PROPERTIES LABELS unit)
+    set_tests_properties(seeded_${target} PROPERTIES LABELS unit
+        FIXTURES_REQUIRED fuzz_locales
+        ENVIRONMENT "LOCPATH=${fuzz_locales}:/usr/lib/locale")
 endforeach()

@@ -5,7 +5,7 @@
 // against the compositor's maximized state and lose its connection. Other
 // resizes go back, and a minimised warning box cannot be lost.
 #include "tests/window_fixture.h"
-#include "window/fixed_size.h"
+#include "window/qt_workarounds/wayland_states.h"
 
 #include <QGuiApplication>
 #include <QLabel>

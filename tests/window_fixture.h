@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/fixed_size.h"
+#include "window/qt_workarounds/wayland_states.h"
 #include "window/main_window.h"
 
 #include <QApplication>

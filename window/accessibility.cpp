@@ -2,7 +2,7 @@
 #include "window/accessibility.h"
 
 #include "window/accessible_offsets.h"
-#include "window/line_edit_accessible.h"
+#include "window/qt_workarounds/line_edit_accessible.h"
 #include "window/main_window.h"
 #include "window/report_box.h"
 

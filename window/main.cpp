@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/display_check.h"
-#include "window/fixed_size.h"
+#include "window/qt_workarounds/wayland_states.h"
 #include "window/main_window.h"
 
 #include <QApplication>

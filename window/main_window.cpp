@@ -2,11 +2,11 @@
 #include "window/main_window.h"
 
 #include "window/accessibility.h"
-#include "window/accessible_range_guard.h"
+#include "window/qt_workarounds/accessible_range_guard.h"
 #include "window/edges.h"
 #include "window/entry_mark.h"
 #include "window/failure_message.h"
-#include "window/fixed_size.h"
+#include "window/qt_workarounds/wayland_states.h"
 #include "window/form_layout.h"
 #include "window/report_box.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessible_range_guard.h"
+#include "window/qt_workarounds/accessible_range_guard.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

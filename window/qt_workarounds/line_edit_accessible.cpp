@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/line_edit_accessible.h"
+#include "window/qt_workarounds/line_edit_accessible.h"
 #include "window/accessible_offsets.h"
 
 #include <QFontMetricsF>

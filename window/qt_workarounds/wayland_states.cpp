@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/fixed_size.h"
+#include "window/qt_workarounds/wayland_states.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,7 +5,7 @@
 // against the compositor's maximized state and lose its connection. Other
 // resizes go back, and a minimised warning box cannot be lost.
 #include "tests/window_fixture.h"
-#include "window/qt_workarounds/wayland_states.h"
+#include "window/window_size.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,7 +21,7 @@ class TestWaylandWindow : public QObject, private WindowFixture
 private slots:
     void initTestCase()
     {
-        if (!FixedSize::onWayland())
+        if (!onWayland())
             QSKIP("needs a Wayland compositor");
     }
     void init() { QVERIFY(openWindow()); }

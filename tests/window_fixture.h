@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/qt_workarounds/wayland_states.h"
+#include "window/window_size.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ public:
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return false;
         // A Wayland client cannot activate itself.
-        if (FixedSize::onWayland())
+        if (onWayland())
             return true;
         m_window->activateWindow();
         return QTest::qWaitForWindowActive(m_window.get());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/display_check.h"
-#include "window/qt_workarounds/wayland_states.h"
 #include "window/main_window.h"
+#include "window/window_size.h"
 
 #include <QApplication>
 
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     // to Qt 6.4: on a later Qt the Wayland "exits" scenario tells whether the
     // hang is still there.
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    if (FixedSize::onWayland()) {
+    if (onWayland()) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -2,13 +2,13 @@
 #include "window/main_window.h"
 
 #include "window/accessibility.h"
-#include "window/qt_workarounds/accessible_range_guard.h"
 #include "window/edges.h"
 #include "window/entry_mark.h"
 #include "window/failure_message.h"
-#include "window/qt_workarounds/wayland_states.h"
 #include "window/form_layout.h"
+#include "window/qt_workarounds/accessible_range_guard.h"
 #include "window/report_box.h"
+#include "window/window_size.h"
 
 #include "window/window_icon_images.h"
 
@@ -100,7 +100,7 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
 {
     // A window of fixed size asks for no Maximize button. A window manager
     // honours that; Qt's own title bar on Wayland draws one all the same,
-    // and FixedSize undoes the state there.
+    // and WaylandStates undoes the state there.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -152,7 +152,7 @@ QMessageBox *frmMainForm::warningBox()
                                     this);
         m_warning->setWindowFlags((m_warning->windowFlags() | Qt::CustomizeWindowHint)
                                   & ~Qt::WindowMaximizeButtonHint);
-        FixedSize::keep(m_warning);
+        keepWindowSize(m_warning);
     }
     return m_warning;
 }
@@ -206,7 +206,7 @@ void frmMainForm::placeControls()
     m_label2->setGeometry(scale.rect(uniform ? FormLayout::Label2 : FormLayout::Label2Row));
     m_label1->setGeometry(scale.rect(uniform ? FormLayout::Label1 : FormLayout::Label1Row));
     // Nothing lays the controls out again, so the window keeps its size.
-    FixedSize::keep(this, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
+    keepWindowSize(this, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
 }
 
 void frmMainForm::connectControls()
@@ -340,7 +340,7 @@ void frmMainForm::followScreen(QScreen *display)
 // do.
 bool frmMainForm::movedByOwnFit() const
 {
-    if (!m_fittedTo || !m_sizeBeforeFit.isValid() || FixedSize::onWayland())
+    if (!m_fittedTo || !m_sizeBeforeFit.isValid() || onWayland())
         return false;
     return m_fittedTo->geometry().contains(QRect(geometry().topLeft(), m_sizeBeforeFit).center());
 }
@@ -351,7 +351,7 @@ bool frmMainForm::movedByOwnFit() const
 void frmMainForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (isVisible() && m_fittedTo && screen() != m_fittedTo && !FixedSize::onWayland())
+    if (isVisible() && m_fittedTo && screen() != m_fittedTo && !onWayland())
         fitAgain();
 }
 
@@ -453,7 +453,7 @@ void frmMainForm::CalculateFigures()
         if (const auto *failure = std::get_if<FigureFailure>(&outcome)) {
             QMessageBox *box = warningBox();
             box->setText(failureMessage(*failure));
-            while (box->exec() == FixedSize::Reopen) { }
+            execUntilClosed(box);
             // The report stays, and the focus returns where it was, also
             // where no window manager hands the activation back.
             activateWindow();

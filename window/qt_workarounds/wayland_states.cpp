@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/qt_workarounds/wayland_states.h"
 
+#include "window/window_size.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -9,37 +11,26 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
-void FixedSize::keep(QWidget *window, QSize size)
+void WaylandStates::keep(QWidget *window, QSize size)
 {
-    if (!keepsByHand()) {
-        if (size.isValid())
-            window->setFixedSize(size);
-        return;
-    }
-    // A window fitted again keeps the one filter, at its new size.
-    auto *kept = window->findChild<FixedSize *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *kept = window->findChild<WaylandStates *>(QString(), Qt::FindDirectChildrenOnly);
     if (!kept) {
-        kept = new FixedSize(window);
+        kept = new WaylandStates(window);
         window->installEventFilter(kept);
     }
     kept->setSize(size);
 }
 
-bool FixedSize::onWayland()
-{
-    return QGuiApplication::platformName().startsWith(u"wayland");
-}
-
-bool FixedSize::keepsByHand()
+bool WaylandStates::needed()
 {
     // The faults are Qt 6.4's (see the header).
     constexpr bool faultyQt = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
     return faultyQt && onWayland();
 }
 
-FixedSize::FixedSize(QWidget *window) : QObject(window), m_window(window) { }
+WaylandStates::WaylandStates(QWidget *window) : QObject(window), m_window(window) { }
 
-void FixedSize::setSize(QSize size)
+void WaylandStates::setSize(QSize size)
 {
     m_size = size;
     if (m_size.isValid()) {
@@ -49,12 +40,12 @@ void FixedSize::setSize(QSize size)
     }
 }
 
-QSize FixedSize::keptSize() const
+QSize WaylandStates::keptSize() const
 {
     return m_size.isValid() ? m_size : m_window->minimumSize();
 }
 
-bool FixedSize::eventFilter(QObject *watched, QEvent *event)
+bool WaylandStates::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         switch (event->type()) {
@@ -64,13 +55,13 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
                 leaveState();
             else if (static_cast<QWindowStateChangeEvent *>(event)->oldState()
                      & (Qt::WindowMaximized | Qt::WindowFullScreen))
-                QTimer::singleShot(0, this, &FixedSize::restoreSize);
+                QTimer::singleShot(0, this, &WaylandStates::restoreSize);
             break;
         case QEvent::Resize:
             // The compositor's size for a state goes with the state; any
             // other size goes back at once.
             if (!inState() && m_window->size() != keptSize())
-                QTimer::singleShot(0, this, &FixedSize::restoreSize);
+                QTimer::singleShot(0, this, &WaylandStates::restoreSize);
             break;
         case QEvent::Paint:
             m_undrawnRenewals = 0;
@@ -102,7 +93,7 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool FixedSize::inState() const
+bool WaylandStates::inState() const
 {
     return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
@@ -115,7 +106,7 @@ bool FixedSize::inState() const
 // weston answer a request to leave a state that no commit has shown. So
 // nothing is drawn in the state, and the window leaves it on a new surface:
 // with no state ever committed, weston configures none without a size.
-void FixedSize::leaveState()
+void WaylandStates::leaveState()
 {
     // A compositor that puts each new surface straight back in the state,
     // before anything is drawn on it, is left to have its way.
@@ -126,7 +117,7 @@ void FixedSize::leaveState()
     renewSurface();
 }
 
-void FixedSize::restoreSize()
+void WaylandStates::restoreSize()
 {
     if (!inState() && m_window->size() != keptSize())
         m_window->resize(keptSize());
@@ -135,15 +126,15 @@ void FixedSize::restoreSize()
 // A window shown again gets a new surface, which the compositor maps anew
 // in the normal state. A modal dialog that hides ends its exec(), so it is
 // closed with Reopen for its caller to open it again.
-void FixedSize::renewSurface()
+void WaylandStates::renewSurface()
 {
     if (!m_renewing) {
         m_renewing = true;
-        QTimer::singleShot(0, this, &FixedSize::showAnew);
+        QTimer::singleShot(0, this, &WaylandStates::showAnew);
     }
 }
 
-void FixedSize::showAnew()
+void WaylandStates::showAnew()
 {
     m_renewing = false;
     ++m_undrawnRenewals;

@@ -6,45 +6,41 @@
 
 class QWidget;
 
-// Keeps a top-level window at one size, and in view, on every platform.
+// Qt bug: on Wayland a fixed size ends the connection in a maximized state; Minimise is offered.
+// Shown on: Qt 6.4.2 and 6.8.2.
+// Canary: the checks wayland_suite and wayland_states pass with keepWindowSize() fixing the size.
 //
-// On Wayland a window of fixed size cannot take a compositor's maximized
-// state (Qt 6.4 commits its own size against the configured one and the
-// compositor ends the connection), so there the size is only a minimum; a
-// maximized or full-screen state is undone at once, with nothing drawn in it:
-// the window is shown again at its size, on a new surface (a dialog reopened,
-// see Reopen). Any other resize goes back. Nor does a compositor without a
-// task bar offer a way back from a minimised window: while a modal box is
-// open, a minimised window is shown again at once the same way.
-class FixedSize : public QObject
+// Keeps a top-level window at its size on Wayland, where keepWindowSize()
+// cannot fix it. The size is only a minimum there. A maximized or full-screen
+// state is undone at once, with nothing drawn in it: the window is shown again
+// at its size, on a new surface (a dialog closes with Reopen). Any other
+// resize goes back. While a modal box is open, a minimised window is shown
+// again at once the same way.
+class WaylandStates : public QObject
 {
     Q_OBJECT
 
 public:
     // What a dialog's exec() returns when it was closed to be opened again:
-    // call exec() again.
+    // call exec() again (execUntilClosed() does).
     static constexpr int Reopen = -0x5e0;
 
-    // Fixes the window at size, or at the size it sets itself (an empty
-    // size), for as long as the window lives or until it is kept at another.
-    static void keep(QWidget *window, QSize size = QSize());
+    // Keeps the window at size, or at the size it sets itself (an empty
+    // size). A window kept again keeps the one filter, at its new size.
+    static void keep(QWidget *window, QSize size);
 
-    // Whether the program runs on Wayland.
-    static bool onWayland();
-
-    // Whether the size is kept by the rules above, rather than fixed: on
-    // Wayland with Qt 6.4, whose Wayland platform commits a fixed size
-    // against the compositor's maximized state (and shows Minimise and
-    // Maximize on its own title bar whatever the window's flags). Fenced to
-    // Qt 6.4: on a later Qt the size is fixed there too, and the Wayland
-    // suite tells whether the rules are still needed.
-    static bool keepsByHand();
+    // Whether the size needs keeping here rather than fixing: on Wayland with
+    // Qt 6.4, whose Wayland platform also shows Minimise and Maximize on its
+    // own title bar whatever the window's flags. Fenced to Qt 6.4: on a later
+    // Qt the size is fixed there too, and the Wayland checks tell whether the
+    // rules are still needed.
+    static bool needed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit FixedSize(QWidget *window);
+    explicit WaylandStates(QWidget *window);
     void setSize(QSize size);
     QSize keptSize() const;
     bool inState() const;

@@ -2,8 +2,9 @@
 #include "window/accessibility.h"
 
 #include "window/accessible_offsets.h"
-#include "window/qt_workarounds/line_edit_accessible.h"
 #include "window/main_window.h"
+#include "window/qt_workarounds/line_edit_accessible.h"
+#include "window/qt_workarounds/text_at_offset.h"
 #include "window/report_box.h"
 
 #include <QAccessible>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/qt_workarounds/line_edit_accessible.h"
 #include "window/accessible_offsets.h"
+#include "window/qt_workarounds/text_at_offset.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "window/main_window.h"
 #include "window/qt_workarounds/line_edit_accessible.h"
 #include "window/qt_workarounds/text_at_offset.h"
+#include "window/qt_workarounds/window_role.h"
 #include "window/report_box.h"
 
 #include <QAccessible>
@@ -184,7 +185,7 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
     // Called for each class from the object's own up to QObject, first here
     // and then in Qt's own factory.
     if (className == QLatin1String(frmMainForm::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return windowAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String(ReportBox::staticMetaObject.className()))
         return new ReportBoxAccessible(static_cast<ReportBox *>(object));
     if (className == QLatin1String(QLineEdit::staticMetaObject.className()))

@@ -13,12 +13,13 @@
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 namespace {
 
-// Where Qt 6.4's bridge puts every accessible object, on its connection to
+// Qt 6.4's bridge puts every accessible object here, on its connection to
 // the accessibility bus, which it names "a11y".
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString AccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
 
-// The bridge's object, with GetRangeExtents' offsets clamped to the text.
+// Stands for the bridge's object and clamps GetRangeExtents' offsets to the
+// text before the bridge sees them.
 class RangeGuard : public QDBusVirtualObject
 {
 public:
@@ -43,8 +44,9 @@ public:
     }
 
 private:
-    // In the message itself: the bridge answers through it. An end of -1
-    // stands for the end of the text, as the bridge reads it.
+    // Clamps the offsets in the message itself, since the bridge answers
+    // through it. An end of -1 stands for the end of the text, as the bridge
+    // reads it.
     static void clampRange(const QDBusMessage &message)
     {
         QList<QVariant> arguments = message.arguments();
@@ -77,7 +79,7 @@ public:
         if (QAccessible::isActive())
             accessibilityActiveChanged(true);
     }
-    // The bridge's own object back, for the windows after this one.
+    // Puts the bridge's own object back, for the windows after this one.
     ~BridgeWatch() override
     {
         QAccessible::removeActivationObserver(this);

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// Qt bug: the AT-SPI bridge never answers GetRangeExtents up to INT_MAX, and any client stops us.
+// Shown on: Qt 6.4.2 and 6.8.2.
+// Canary: the accessibility_range_extents_bounded check passes with nothing wrapped.
 #pragma once
 
 #include <QObject>

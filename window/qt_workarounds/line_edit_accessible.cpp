@@ -11,8 +11,8 @@
 
 namespace {
 
-// A coordinate from a client less the box's own, without overflow, kept
-// just outside the box where it falls beyond it.
+// Takes the box's own coordinate from a client's without overflow. A point
+// beyond the box stays just outside it.
 int inBox(int coordinate, int origin, int extent)
 {
     return int(std::clamp<qint64>(qint64(coordinate) - origin, -1, qint64(extent) + 1));
@@ -130,8 +130,8 @@ int LineEditAccessible::characterCount() const
     return int(shownText().size());
 }
 
-// The box tells where it draws its cursor, as a rectangle centred on it; a
-// character's place is that less the width of the text between the two.
+// The box tells where it draws its cursor, as a rectangle centred on it. A
+// character stands that far less the width of the text between the two.
 QRect LineEditAccessible::characterRect(int offset) const
 {
     const QString shown = shownText();
@@ -141,8 +141,8 @@ QRect LineEditAccessible::characterRect(int offset) const
     const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const qreal origin = (cursor.left() + cursor.right() + 1) / 2.0
             - metrics.horizontalAdvance(shown.left(box()->cursorPosition()));
-    // Both edges from the start of the text, so that characters side by side
-    // meet exactly.
+    // Both edges are measured from the start of the text, so that characters
+    // side by side meet exactly.
     const int left = qRound(origin + metrics.horizontalAdvance(shown.left(offset)));
     const int right = qRound(origin + metrics.horizontalAdvance(shown.left(offset + 1)));
     return { box()->mapToGlobal(QPoint(left, cursor.y())), QSize(right - left, cursor.height()) };

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
+// Qt bug: a line edit's text attributes come as empty runs, and a screen reader drops a character.
+// Shown on: Qt 6.4.2 and 6.8.2.
+// Canary: lineEditGivesEachCharacterAnEmptyRun in tests/test_qt_canaries.cpp.
 #pragma once
 
 #include <QAccessibleWidget>
 
 class QLineEdit;
 
-// A line edit as assistive technology sees it: Qt's own interface for line
-// edits, with one difference. Qt 6.4 gives each character a text-attribute
-// run of its own that is empty (offset to offset), and a screen reader that
-// builds the text from those runs drops the last character ("10" for 100);
-// here the whole text is one run, as a line edit has no formatting. Offsets
-// from a client are any int: each is clamped to the text before use.
+// Shows a line edit to assistive technology as Qt's own interface for line
+// edits does (which is private to Qt), with one difference. Qt 6.4 gives each
+// character a text-attribute run of its own that is empty (offset to offset),
+// and a screen reader that builds the text from those runs drops the last
+// character ("10" for 100). Here the whole text is one run, as a line edit
+// has no formatting. A client may send any int as an offset, so each is
+// clamped to the text before use.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
@@ -47,6 +51,6 @@ public:
 
 private:
     QLineEdit *box() const;
-    // What the box shows: its text, or a password's bullets.
+    // Returns what the box shows: its text, or a password's bullets.
     QString shownText() const;
 };

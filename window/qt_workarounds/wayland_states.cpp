@@ -50,7 +50,7 @@ bool WaylandStates::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::WindowStateChange:
-            // Out of the state at once; the size once out of it.
+            // The window leaves the state at once, and takes its size once out.
             if (inState())
                 leaveState();
             else if (static_cast<QWindowStateChangeEvent *>(event)->oldState()
@@ -58,8 +58,8 @@ bool WaylandStates::eventFilter(QObject *watched, QEvent *event)
                 QTimer::singleShot(0, this, &WaylandStates::restoreSize);
             break;
         case QEvent::Resize:
-            // The compositor's size for a state goes with the state; any
-            // other size goes back at once.
+            // The compositor's size for a state goes with the state. Any other
+            // size goes back at once.
             if (!inState() && m_window->size() != keptSize())
                 QTimer::singleShot(0, this, &WaylandStates::restoreSize);
             break;
@@ -145,7 +145,7 @@ void WaylandStates::showAnew()
         dialog->done(Reopen);
     else if (shown)
         m_window->hide();
-    // Out of every state while there is no surface to ask.
+    // The window leaves every state while it has no surface to ask.
     constexpr Qt::WindowStates left = Qt::WindowMinimized | Qt::WindowMaximized
             | Qt::WindowFullScreen;
     m_window->setWindowState(m_window->windowState() & ~left);
@@ -157,8 +157,8 @@ void WaylandStates::showAnew()
     if (!shown || reopens)
         return;
     m_window->show();
-    // A modal box over the window was the child of its old surface, and
-    // stays behind the new one without the keyboard: opened again, it is
+    // A modal box over the window was the child of its old surface, and it
+    // stays behind the new one without the keyboard. Opened again, it becomes
     // the new one's child.
     auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (box && box->isModal() && box->parentWidget() && box->parentWidget()->window() == m_window)

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// Qt bug: on Wayland a fixed size ends the connection in a maximized state; Minimise is offered.
+// Shown on: Qt 6.4.2 and 6.8.2.
+// Canary: the checks wayland_suite and wayland_states pass with keepWindowSize() fixing the size.
 #pragma once
 
 #include <QObject>
@@ -6,10 +9,6 @@
 
 class QWidget;
 
-// Qt bug: on Wayland a fixed size ends the connection in a maximized state; Minimise is offered.
-// Shown on: Qt 6.4.2 and 6.8.2.
-// Canary: the checks wayland_suite and wayland_states pass with keepWindowSize() fixing the size.
-//
 // Keeps a top-level window at its size on Wayland, where keepWindowSize()
 // cannot fix it. The size is only a minimum there. A maximized or full-screen
 // state is undone at once, with nothing drawn in it: the window is shown again
@@ -21,19 +20,19 @@ class WaylandStates : public QObject
     Q_OBJECT
 
 public:
-    // What a dialog's exec() returns when it was closed to be opened again:
-    // call exec() again (execUntilClosed() does).
+    // A dialog's exec() returns this when it was closed to be opened again.
+    // Call exec() again then, as execUntilClosed() does.
     static constexpr int Reopen = -0x5e0;
 
     // Keeps the window at size, or at the size it sets itself (an empty
     // size). A window kept again keeps the one filter, at its new size.
     static void keep(QWidget *window, QSize size);
 
-    // Whether the size needs keeping here rather than fixing: on Wayland with
-    // Qt 6.4, whose Wayland platform also shows Minimise and Maximize on its
-    // own title bar whatever the window's flags. Fenced to Qt 6.4: on a later
-    // Qt the size is fixed there too, and the Wayland checks tell whether the
-    // rules are still needed.
+    // Tells whether the size needs keeping here rather than fixing. It does on
+    // Wayland with Qt 6.4, whose Wayland platform also shows Minimise and
+    // Maximize on its own title bar whatever the window's flags. Fenced to Qt
+    // 6.4: a later Qt fixes the size there too, and the Wayland checks tell
+    // whether the rules are still needed.
     static bool needed();
 
 protected:

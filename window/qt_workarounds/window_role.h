@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Qt bug: a top-level plain widget has a client area's role, so no one announces it as a window.
+// Qt bug: a top-level plain widget has a client area's role; no screen reader calls it a window.
 // Shown on: Qt 6.4.2 and 6.8.2.
 // Canary: topLevelWidgetIsNoWindow in tests/test_qt_canaries.cpp.
 #pragma once

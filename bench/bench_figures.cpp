@@ -16,14 +16,15 @@ RegionalSettings english()
     return RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-// Money's writers: ICU's in Latin and in Arabic digits, the C library's.
+// These locales try each of money's writers: ICU's in Latin and in Arabic
+// digits, and the C library's.
 constexpr std::array<const char *, 4> MoneyLocales{ "en_US.UTF-8", "de_CH.UTF-8", "ar_EG.UTF-8",
                                                     "li_NL.UTF-8" };
 
-// The first amount the process writes, once: the settings of the user's
-// locale are built (ICU maps its data and builds the formatter) and one
-// amount written, as at start-up and the first Go Figure. Registered first,
-// so that no other benchmark has warmed ICU's caches.
+// Times the first amount the process writes, once. The settings of the
+// user's locale are built (ICU maps its data and builds the formatter) and
+// one amount is written, as at start-up and the first Go Figure. It is
+// registered first, so that no other benchmark has warmed ICU's caches.
 void firstCurrencyFormatInProcess(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -34,8 +35,8 @@ void firstCurrencyFormatInProcess(benchmark::State &state)
 }
 BENCHMARK(firstCurrencyFormatInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
-// The regional settings built and the first amount written, once ICU's data
-// is mapped: what every further settings object costs.
+// Times building the regional settings and writing the first amount once
+// ICU's data is mapped. Every further settings object costs this much.
 void settingsAndFirstCurrencyFormat(benchmark::State &state)
 {
     const QString locale = QString::fromLatin1(MoneyLocales[std::size_t(state.range(0))]);
@@ -47,7 +48,7 @@ void settingsAndFirstCurrencyFormat(benchmark::State &state)
 }
 BENCHMARK(settingsAndFirstCurrencyFormat)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// Each following amount, with the settings built once.
+// Times each following amount, with the settings built once.
 void followingCurrencyFormat(benchmark::State &state)
 {
     const QString locale = QString::fromLatin1(MoneyLocales[std::size_t(state.range(0))]);
@@ -89,7 +90,7 @@ void textsToReport(benchmark::State &state)
 }
 BENCHMARK(textsToReport);
 
-// One entry of state.range(0) characters: "0." and digits, all of them read.
+// Reads one entry of state.range(0) characters, "0." and digits, all of them.
 void convertLongEntry(benchmark::State &state)
 {
     const RegionalSettings regional = english();
@@ -101,8 +102,9 @@ void convertLongEntry(benchmark::State &state)
 }
 BENCHMARK(convertLongEntry)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
 
-// A full entry box, 4096 characters, of each digit script and shape: plain,
-// grouped in three kinds of mark, in the other habit's marks, an amount.
+// Reads a full entry box, 4096 characters, of each digit script and shape:
+// plain, grouped in three kinds of mark, in the other habit's marks, and an
+// amount.
 void convertFullEntry(benchmark::State &state)
 {
     static const std::array<std::pair<const char *, QString>, 6> shapes{ {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// How long the window is busy for each action on a full text box: paste,
-// typing a key, selecting the whole text on focus, Go Figure. Each action is
-// timed with the repaint it causes, at the program's own limit and, for
-// comparison, at other limits. Run on a real X server with a real font:
-// bench/window.
+// Times how long the window is busy for each action on a full text box:
+// paste, typing a key, selecting the whole text on focus, Go Figure. Each
+// action is timed with the repaint it causes, at the program's own limit and,
+// for comparison, at other limits. bench/window runs it on a real X server
+// with a real font.
 #include "bench/shown_window.h"
 
 #include <QApplication>
@@ -20,7 +20,8 @@
 
 namespace {
 
-// Milliseconds from the action to the window painted again, the median of five.
+// Returns the milliseconds from the action to the window painted again, the
+// median of five.
 double busyMilliseconds(QWidget &window, const std::function<void()> &action)
 {
     std::vector<double> times;
@@ -52,7 +53,7 @@ int main(int argc, char *argv[])
     const int limits[] = { frmMainForm::EntryLengthLimit, 1024, 32767, 100000 };
     for (const int limit : limits) {
         shown.kilometres->setMaxLength(limit);
-        // A valid distance of that many characters: "0." and digits.
+        // The box gets a valid distance of that many characters: "0." and digits.
         QApplication::clipboard()->setText(QStringLiteral("0.") + QString(limit - 2, u'7'));
         shown.kilometres->setFocus();
         const double paste = busyMilliseconds(shown.window, [&shown] {

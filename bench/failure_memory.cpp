@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Resident memory over thousands of failed calculations, each answered by the
-// warning box and closed, alternating with good trips: the window's own box,
-// and for comparison a new static QMessageBox::warning each time. Run on a
-// real X server: bench/window.
+// Reads resident memory over thousands of failed calculations, each answered
+// by the warning box and closed, alternating with good trips. It tries the
+// window's own box, and for comparison a new static QMessageBox::warning each
+// time. bench/window runs it on a real X server.
 #include "bench/shown_window.h"
 
 #include <QApplication>

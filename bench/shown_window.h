@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-// The program's window, shown on the screen, in American English, with its
-// three text boxes at hand.
+// Shows the program's window on the screen, in American English, and keeps
+// its three text boxes at hand.
 struct ShownWindow
 {
     frmMainForm window{ RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)) };

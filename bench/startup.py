@@ -23,7 +23,7 @@ TIMEOUT_SECONDS = 20
 
 
 def resident_mib(pid):
-    """VmRSS and RssAnon in MiB."""
+    """Returns VmRSS and RssAnon in MiB."""
     found = {}
     with open(f'/proc/{pid}/status') as status:
         for line in status:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The floor of start-up: a dialog with the same nine plain widgets and no
-// logic, so that bench/startup can tell what Qt itself costs.
+// Shows the floor of start-up: a dialog with the same nine plain widgets and
+// no logic, so that bench/startup can tell what Qt itself costs.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>

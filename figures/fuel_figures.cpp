@@ -12,8 +12,8 @@ constexpr double LitresPerGallon = 4.54;
 using Step = FigureFailure::Step;
 using Kind = FigureFailure::Kind;
 
-// Testing each result stands in for the floating-point exception flags: the
-// optimiser may fold flag reads away, a test of the value it cannot.
+// Each result is tested in place of the floating-point exception flags. The
+// optimiser may fold reads of the flags away, but not a test of the value.
 std::optional<FigureFailure> failureOfQuotient(Step step, double dividend, double divisor,
                                                double quotient)
 {

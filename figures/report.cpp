@@ -11,15 +11,15 @@ QString FormatGeneralNumber(double value, const RegionalSettings &regional)
 {
     value += 0.0; // negative zero prints as 0; every other value stays as it is
     if (regional.data().writesNativeDigits) {
-        // The locale's own digits, decimal mark, signs and exponent form.
+        // Qt writes the locale's own digits, decimal mark, signs and exponent form.
         QLocale numbers = regional.data().numbers;
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         return numbers.toString(value, 'g', 6);
     }
 
-    // The C locale's %g with six significant digits: to_chars ignores the C
-    // library's locale, so the separator and the minus go in here. Six
-    // significant digits keep every report line in its box.
+    // This writes the C locale's %g with six significant digits. to_chars
+    // ignores the C library's locale, so the separator and the minus go in
+    // here. Six significant digits keep every report line in its box.
     std::array<char, 32> digits;
     const char *end
             = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 6).ptr;

@@ -5,5 +5,5 @@
 
 #include <QString>
 
-// One plain sentence: what could not be worked out and which entry to check.
+// Writes one plain sentence: what could not be worked out and which entry to check.
 QString failureMessage(const FigureFailure &failure);

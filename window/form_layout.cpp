@@ -7,8 +7,7 @@
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
-// A resolution no screen has, for a platform that reports none: 96 DPI, the
-// desktop's default.
+// A platform that reports no resolution gets 96 DPI, the desktop's default.
 constexpr double FallbackDotsPerInch = 96.0;
 
 double usable(double dotsPerInch)
@@ -51,8 +50,9 @@ QSize TwipsScale::size(int widthTwips, int heightTwips) const
 
 TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &available) const
 {
-    // Unrounded pixels per twip: a control of a few twips at an absurdly low
-    // resolution is still more than nothing, so no ratio divides by zero.
+    // The pixels per twip stay unrounded. A control of a few twips at an
+    // absurdly low resolution then still takes more than nothing, and no ratio
+    // divides by zero.
     const double perTwipX = m_dotsPerInchX / TwipsPerInch;
     const double perTwipY = m_dotsPerInchY / TwipsPerInch;
     double acrossNeeded = 1.0;

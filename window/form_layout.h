@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-// A place on the form in twips, 1440 to the inch.
+// Gives a control's place on the form in twips, 1440 to the inch.
 struct TwipsRect
 {
     int left = 0;
@@ -31,8 +31,8 @@ inline constexpr TwipsRect Label3{ 120, 1140, 915, 255 };
 inline constexpr TwipsRect Label2{ 120, 660, 915, 255 };
 inline constexpr TwipsRect Label1{ 120, 180, 915, 255 };
 
-// Where the form gives up its proportions, a caption may take its box's row,
-// and the report box the gaps above and below it but for a margin.
+// Where the form gives up its proportions, a caption may take its box's row.
+// The report box then takes the gaps above and below it, all but a margin.
 inline constexpr TwipsRect LblOutputTall{ 120, 1515, 2595, 1485 };
 inline constexpr TwipsRect Label3Row{ 120, 1080, 915, 375 };
 inline constexpr TwipsRect Label2Row{ 120, 600, 915, 375 };
@@ -40,9 +40,10 @@ inline constexpr TwipsRect Label1Row{ 120, 120, 915, 375 };
 
 } // namespace FormLayout
 
-// What one control needs to show its text whole: its place on the form and
+// Says what one control needs to show its text whole: its place on the form,
 // the size its widget asks for (its size hint), and the place it may take
-// where the form gives up its proportions (none: the same).
+// where the form gives up its proportions. An empty unscaledTwips means the
+// same place.
 struct ControlNeed
 {
     TwipsRect twips;
@@ -63,16 +64,16 @@ public:
     int y(int twips) const;
     QRect rect(const TwipsRect &twips) const;
     QSize size(int widthTwips, int heightTwips) const;
-    // The larger of the factors across and down.
+    // Returns the larger of the factors across and down.
     double factor() const { return std::max(m_factorX, m_factorY); }
     bool uniform() const { return m_factorX == m_factorY; }
 
-    // The smallest factor, never below 1, at which every control gets the
-    // size it needs. Where the whole form would not fit the space available
-    // (the screen less its panels) at that factor, text stays whole before
-    // the form keeps its proportions: across and down, each factor is what
-    // the controls need, at least the largest uniform factor that fits and
-    // at most what the space allows; only beyond that is text cut.
+    // Returns the smallest factor, never below 1, at which every control gets
+    // the size it needs. The whole form may not fit the space available (the
+    // screen less its panels) at that factor. Then text stays whole before the
+    // form keeps its proportions: across and down, each factor is what the
+    // controls need, at least the largest uniform factor that fits and at
+    // most what the space allows. Only beyond that is text cut.
     TwipsScale fittedTo(const QList<ControlNeed> &needs, const QSize &available) const;
 
 private:

@@ -20,8 +20,8 @@ private slots:
 // Qt 6.4's interface for a line edit answers attributes() at each offset
 // with a run from that offset to itself, and a screen reader that builds the
 // text from the runs drops the last character ("10" for 100).
-// LineEditAccessible (window/line_edit_accessible.cpp) gives the whole text
-// as one run.
+// LineEditAccessible (window/qt_workarounds/line_edit_accessible.cpp) gives
+// the whole text as one run.
 void TestQtCanaries::lineEditGivesEachCharacterAnEmptyRun()
 {
     QWidget window;
@@ -48,8 +48,9 @@ void TestQtCanaries::lineEditGivesEachCharacterAnEmptyRun()
 }
 
 // Qt 6.4 gives a top-level plain widget the role of a client area, so a
-// screen reader does not announce it as a window when it opens. The factory
-// in window/accessibility.cpp gives frmMainForm the role of a window.
+// screen reader does not announce it as a window when it opens.
+// windowAccessible() (window/qt_workarounds/window_role.cpp) gives frmMainForm
+// the role of a window.
 void TestQtCanaries::topLevelWidgetIsNoWindow()
 {
     QWidget window;

@@ -24,7 +24,8 @@ foreach(target fuzz_number_text fuzz_trip_report)
     add_test(NAME seeded_${target}
         COMMAND seeded_${target} ${seeded_runs} 25
                 ${CMAKE_CURRENT_LIST_DIR}/corpus/${corpus})
+    # The sanitizer build's leak check knows the C library's own LOCPATH leak.
     set_tests_properties(seeded_${target} PROPERTIES LABELS unit
         FIXTURES_REQUIRED fuzz_locales
-        ENVIRONMENT "LOCPATH=${fuzz_locales}:/usr/lib/locale")
+        ENVIRONMENT "LOCPATH=${fuzz_locales}:/usr/lib/locale;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/leaks.supp")
 endforeach()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "figures/figures.h"
 #include "figures/money_writer.h"
+#include "figures/figures.h"
 #include "figures/regional_data.h"
 
 std::shared_ptr<const MoneyWriter> moneyWriterFor(const LocaleName &monetary,

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-# A short seeded fuzz run of each fuzz target in the quick loop: the target
-# built with the ordinary compiler and no libFuzzer, fed its seeds and a
-# fixed stream of inputs mutated from them (seeded_run.cpp). The targets
-# are compiled as they are written for clang, without our warning flags.
+# Each fuzz target gets a short seeded run in the quick loop. The target is
+# built with the ordinary compiler and no libFuzzer, and fed its seeds and a
+# fixed stream of inputs mutated from them (seeded_run.cpp). The targets are
+# compiled as they are written for clang, without our warning flags.
 # 100000 inputs each take well under a second; each of the faults the
 # seeded run is there for shows within the first few thousand.
 set(seeded_runs 100000)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Qt bug: on Wayland a fixed size ends the connection in a maximized state; Minimise is offered.
+// Qt bug: on Wayland a maximize ends a fixed-size window's connection; a minimise has no way back.
 // Shown on: Qt 6.4.2 and 6.8.2.
 // Canary: the checks wayland_suite and wayland_states pass with keepWindowSize() fixing the size.
 #pragma once

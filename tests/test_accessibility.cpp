@@ -259,16 +259,19 @@ void TestAccessibility::markedBoxesLeadTheSpokenReport_data()
     QTest::addColumn<QString>("lead");
 
     QTest::newRow("no box marked") << QStringList{ "100", "45.4", "62.1" } << "";
+    // "Read as …" said of its box: "Litres read as …".
+    const auto of = [](const QString &box, const QString &sentence) {
+        return box + u' ' + sentence.front().toLower() + sentence.mid(1) + QStringLiteral(". ");
+    };
     QTest::newRow("Litres, the focus in Kilometres")
-            << QStringList{ "100", "45 4", "62.10" }
-            << QString("Litres read as 45: \u201c 4\u201d was not read. ");
+            << QStringList{ "100", "45 4", "62.10" } << of("Litres", notReadSentence("45", " 4"));
     QTest::newRow("Cost without a number")
             << QStringList{ "100", "45.4", "abc" }
             << "Cost read as 0: the text does not begin with a number. ";
     QTest::newRow("two boxes, in their order")
             << QStringList{ "100 25", "45 4", "62.1" }
-            << QString("Kilometres read as 100: \u201c 25\u201d was not read. "
-                       "Litres read as 45: \u201c 4\u201d was not read. ");
+            << of("Kilometres", notReadSentence("100", " 25"))
+                    + of("Litres", notReadSentence("45", " 4"));
 }
 
 void TestAccessibility::markedBoxesLeadTheSpokenReport()

@@ -192,8 +192,7 @@ void TestEntryMark::markGoesWithAnEdit()
     QCOMPARE(control<QLabel>("lblOutput")->text(), report);
     // Go Figure again with the text still not whole marks it again.
     control<QPushButton>("cmdGo")->click();
-    QCOMPARE(markOf(kilometres),
-             QString("Read as 100: \u201c%1\u201d was not read").arg(edited.mid(3)));
+    QCOMPARE(markOf(kilometres), notReadSentence("100", edited.mid(3)));
 }
 
 void TestEntryMark::markStaysOnTheFailurePath()

@@ -285,7 +285,8 @@ void TestAccessibility::markedBoxesLeadTheSpokenReport()
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(reportsShown(), 1);
     QCOMPARE(focused(), box("txtKilometres"));
-    QAccessibleInterface *status = QAccessible::queryAccessibleInterface(control<QObject>("lblOutput"));
+    QAccessibleInterface *status =
+            QAccessible::queryAccessibleInterface(control<QObject>("lblOutput"));
     const QString report = expectedReport(trip[0], trip[1], trip[2]);
     QCOMPARE(status->child(0)->text(QAccessible::Name), lead + report);
     QCOMPARE(status->text(QAccessible::Name), report);

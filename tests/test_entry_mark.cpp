@@ -280,10 +280,11 @@ void TestEntryMark::markShowsAtTheBoxOnFocus()
     });
     QVERIFY(tip != windows.cend());
     const QRect at(marked->mapToGlobal(QPoint(0, 0)), marked->size());
-    QVERIFY2((*tip)->geometry().top() >= at.bottom() && (*tip)->geometry().top() <= at.bottom() + at.height()
-                     && std::abs((*tip)->geometry().left() - at.left()) <= at.height(),
+    const QPoint tipAt = (*tip)->pos();
+    QVERIFY2(tipAt.y() >= at.bottom() && tipAt.y() <= at.bottom() + at.height()
+                     && std::abs(tipAt.x() - at.left()) <= at.height(),
              qPrintable(QStringLiteral("tooltip at %1,%2, box at %3,%4")
-                                .arg((*tip)->x()).arg((*tip)->y()).arg(at.x()).arg(at.y())));
+                                .arg(tipAt.x()).arg(tipAt.y()).arg(at.x()).arg(at.y())));
 }
 
 // Shift+F1 shows What's This: the sentence, at the box, from the keyboard.

@@ -97,7 +97,7 @@ public:
         m_box->setAccessibleDescription(QString());
         if (QToolTip::isVisible() && QToolTip::text() == toolTip())
             QToolTip::hideText();
-        // Later: this may run in the mark's own handler of textChanged.
+        // Deleted later: this may run in its own handler of textChanged.
         deleteLater();
     }
 

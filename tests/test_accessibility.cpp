@@ -56,6 +56,8 @@ private slots:
     void valueSelectedAfterTheFocusIsTold();
     void eachNewReportIsAnnounced_data();
     void eachNewReportIsAnnounced();
+    void markedBoxesLeadTheSpokenReport_data();
+    void markedBoxesLeadTheSpokenReport();
     void boxTextIsOneRunOfAttributes_data();
     void boxTextIsOneRunOfAttributes();
     void boxTextMapsToItsPlaces();
@@ -246,6 +248,48 @@ void TestAccessibility::eachNewReportIsAnnounced()
         control<QPushButton>("cmdGo")->click();
         QCOMPARE(reportsShown(), 2 * announced);
     }
+}
+
+// What a screen reader hears after Go Figure begins with each marked box's
+// sentence, named by its box, in the boxes' order, wherever the focus goes;
+// the report box's own text stays the report.
+void TestAccessibility::markedBoxesLeadTheSpokenReport_data()
+{
+    QTest::addColumn<QStringList>("trip");
+    QTest::addColumn<QString>("lead");
+
+    QTest::newRow("no box marked") << QStringList{ "100", "45.4", "62.1" } << "";
+    // "Read as …" said of its box: "Litres read as …".
+    const auto of = [](const QString &box, const QString &sentence) {
+        return box + u' ' + sentence.front().toLower() + sentence.mid(1) + QStringLiteral(". ");
+    };
+    QTest::newRow("Litres, the focus in Kilometres")
+            << QStringList{ "100", "45 4", "62.10" } << of("Litres", notReadSentence("45", " 4"));
+    QTest::newRow("Cost without a number")
+            << QStringList{ "100", "45.4", "abc" }
+            << "Cost read as 0: the text does not begin with a number. ";
+    QTest::newRow("two boxes, in their order")
+            << QStringList{ "100 25", "45 4", "62.1" }
+            << of("Kilometres", notReadSentence("100", " 25"))
+                    + of("Litres", notReadSentence("45", " 4"));
+}
+
+void TestAccessibility::markedBoxesLeadTheSpokenReport()
+{
+    QFETCH(QStringList, trip);
+    QFETCH(QString, lead);
+
+    openWindow();
+    fill(trip[0], trip[1], trip[2]);
+    box("txtCost")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(reportsShown(), 1);
+    QCOMPARE(focused(), box("txtKilometres"));
+    QAccessibleInterface *status =
+            QAccessible::queryAccessibleInterface(control<QObject>("lblOutput"));
+    const QString report = expectedReport(trip[0], trip[1], trip[2]);
+    QCOMPARE(status->child(0)->text(QAccessible::Name), lead + report);
+    QCOMPARE(status->text(QAccessible::Name), report);
 }
 
 // A screen reader builds what it speaks from the attribute runs: each must

@@ -63,6 +63,14 @@ public:
         box("txtCost")->setText(cost);
     }
 
+    // What the core says of a box read as the value with the rest left out
+    // ("Read as 100: “ 25” was not read"): the tests of the mark's ways to
+    // the user share it.
+    static QString notReadSentence(const QString &value, const QString &rest)
+    {
+        return QStringLiteral("Read as %1: \u201c%2\u201d was not read").arg(value, rest);
+    }
+
     static RegionalSettings americanEnglish()
     {
         return RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates));

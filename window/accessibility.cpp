@@ -42,7 +42,7 @@ public:
         if (type != QAccessible::Name)
             return {};
         return m_message == ReportMessage::Report
-                ? m_box->report()
+                ? m_box->spokenReport()
                 : QStringLiteral("Copied the report to the clipboard.");
     }
     void setText(QAccessible::Text, const QString &) override { }

@@ -459,7 +459,8 @@ void frmMainForm::CalculateFigures()
             activateWindow();
             return;
         }
-        m_lblOutput->showReport(FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional));
+        m_lblOutput->showReport(FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional),
+                                spokenMarks({ m_txtKilometres, m_txtLitres, m_txtCost }));
     }
 
     // Ready for the next trip: also when Enter was pressed in this very box,

@@ -64,9 +64,10 @@ ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
     addAction(m_copyReport);
 }
 
-void ReportBox::showReport(const QString &report)
+void ReportBox::showReport(const QString &report, const QString &spokenLead)
 {
     m_report = report;
+    m_spokenLead = spokenLead;
     m_copyReport->setEnabled(!report.isEmpty());
     showFitted();
     setSelection(0, 0);

@@ -30,10 +30,12 @@ public:
     QSize sizeHintFor(const QString &report) const;
 
     // Replaces the report shown, clears the selection, and tells a screen
-    // reader.
-    void showReport(const QString &report);
+    // reader: what it hears begins with the lead given.
+    void showReport(const QString &report, const QString &spokenLead = QString());
     // The whole report, as written, whatever the box has room for.
     QString report() const { return m_report; }
+    // What a screen reader is told of the report when it is shown.
+    QString spokenReport() const { return m_spokenLead + m_report; }
 
     // The report's lines as the box shows them, each elided to the width;
     // where the box is too low for them all, those it has room for, the last
@@ -69,5 +71,6 @@ private:
     qreal linePitch() const;
 
     QString m_report;
+    QString m_spokenLead;
     QAction *m_copyReport = nullptr;
 };

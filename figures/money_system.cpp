@@ -62,18 +62,18 @@ private:
 
 } // namespace
 
+std::unique_ptr<MoneyWriter> cMoneyWriter()
+{
+    return std::make_unique<SystemMoneyWriter>(
+            OwnedLocale(newlocale(LC_ALL_MASK, "C", locale_t(nullptr))), std::nullopt);
+}
+
 std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary)
 {
     OwnedLocale locale = openSystemLocale(monetary);
-    std::optional<SystemLocale> data = systemLocale(monetary.inUtf8());
-    // Locale data is outside input (LOCPATH, a user's own locales): where
-    // its money would break or overflow a line of the report, C's stands in.
-    if (data && data->monetaryCleaned) {
-        locale.reset();
-        data.reset();
-    }
-    if (!locale)
-        locale.reset(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)));
+    const std::optional<SystemLocale> data = systemLocale(monetary.inUtf8());
+    if (!locale || (data && data->monetaryCleaned))
+        return cMoneyWriter();
     return std::make_unique<SystemMoneyWriter>(std::move(locale), data);
 }
 #else
@@ -94,8 +94,13 @@ public:
 
 } // namespace
 
-std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &)
+std::unique_ptr<MoneyWriter> cMoneyWriter()
 {
     return std::make_unique<PlainMoneyWriter>();
+}
+
+std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &)
+{
+    return cMoneyWriter();
 }
 #endif

@@ -41,3 +41,6 @@ std::shared_ptr<const MoneyWriter> moneyWriterFor(const LocaleName &monetary,
 // falls back to a bare language or the root).
 std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QString &zeroDigit);
 std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary);
+// Money as C writes it: where a locale's data had to be cleaned of what would
+// break or overflow a line of the report, its money is not written with it.
+std::unique_ptr<MoneyWriter> cMoneyWriter();

@@ -226,6 +226,6 @@ std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QS
         return nullptr;
     // Money from ICU's texts that had to be cleaned is written as C writes it.
     if (!writer->writesCleanly(zeroDigit))
-        return cMoneyWriter();
+        return cMoneyWriter(zeroDigit);
     return writer;
 }

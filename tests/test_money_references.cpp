@@ -3,6 +3,7 @@
 #include "figures/locale_name.h"
 #include "tests/installed_locales.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <unicode/locid.h>
@@ -26,6 +27,8 @@ private slots:
     void writesAsIcuWhereIcuKnowsTheRegion();
     void writesAsTheCLibraryElsewhere_data();
     void writesAsTheCLibraryElsewhere();
+    void writesInTheDigitsOfTheNumbers_data();
+    void writesInTheDigitsOfTheNumbers();
 };
 
 namespace {
@@ -144,6 +147,46 @@ void TestMoneyReferences::writesAsTheCLibraryElsewhere()
     const RegionalSettings regional = RegionalSettings::fromLocaleNames(locale, locale);
     for (const double value : Amounts)
         QCOMPARE(FormatCurrencyValue(value, regional), strfmonWrites(locale, value));
+}
+
+// Pairs of a numeric and a monetary locale, a seeded sample of all of them
+// (every pair is 252,004 here, some minutes), and the pairs that once mixed
+// two scripts: native digits in the numbers, strfmon or C writing the money.
+void TestMoneyReferences::writesInTheDigitsOfTheNumbers_data()
+{
+    QTest::addColumn<QString>("numeric");
+    QTest::addColumn<QString>("monetary");
+    for (const char *monetary : { "C.UTF-8", "li_NL.UTF-8", "oc_FR.UTF-8", "de_DE.UTF-8" }) {
+        for (const char *numeric : { "ar_EG.UTF-8", "fa_IR.UTF-8", "bn_BD.UTF-8" })
+            QTest::addRow("%s %s", numeric, monetary) << numeric << monetary;
+    }
+    const QStringList locales = installedLocales() << QStringLiteral("C.UTF-8");
+    QRandomGenerator pick(20270103);
+    for (int i = 0; i < 2000; ++i) {
+        const QString &numeric = locales[pick.bounded(locales.size())];
+        const QString &monetary = locales[pick.bounded(locales.size())];
+        QTest::addRow("%s %s", qPrintable(numeric), qPrintable(monetary)) << numeric << monetary;
+    }
+}
+
+void TestMoneyReferences::writesInTheDigitsOfTheNumbers()
+{
+    QFETCH(QString, numeric);
+    QFETCH(QString, monetary);
+
+    const RegionalSettings regional = RegionalSettings::fromLocaleNames(numeric, monetary);
+    const char32_t zero = FormatGeneralNumber(0.0, regional).toUcs4().value(0);
+    QStringList figures = FormatFiguresReport({ 62.1, 10, 6.21, 1234567.891, -45.4 }, regional)
+                                  .split(QStringLiteral("\r\n"));
+    figures << FormatCurrencyValue(-0.38, regional);
+    for (const QString &line : std::as_const(figures)) {
+        const QString figure = line.section(QStringLiteral(": "), -1); // the label's 100 aside
+        for (const char32_t c : figure.toUcs4()) {
+            const int value = QChar::digitValue(c);
+            if (value >= 0 && c - char32_t(value) != zero)
+                QFAIL(qPrintable(QStringLiteral("a digit of another script: ") + line));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMoneyReferences)

@@ -9,9 +9,10 @@
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/ucurr.h>
-#include <unicode/ures.h>
+#include <unicode/uloc.h>
 
 #include <array>
+#include <set>
 #include <locale.h>
 #include <monetary.h>
 
@@ -44,19 +45,27 @@ std::string icuName(const LocaleName &name)
             .toStdString();
 }
 
-// Where ICU's own data for the name is of its language and region, not a
-// fallback to the bare language or the root.
+// Where ICU's own data has the name's region: ICU lists the locale, or the
+// one its likely script makes of it (sr_RS is sr_Cyrl_RS). The product asks
+// ICU otherwise, by the bundle it opens: this reference keeps its own call.
 bool icuKnowsRegion(const QString &locale)
 {
     const LocaleName name = splitLocaleName(locale);
     if (name.territory.isEmpty())
         return false;
+    static const std::set<std::string> listed = [] {
+        int32_t count = 0;
+        const icu::Locale *locales = icu::Locale::getAvailableLocales(count);
+        std::set<std::string> names;
+        for (int32_t i = 0; i < count; ++i)
+            names.insert(locales[i].getName());
+        return names;
+    }();
+    const std::string id = icuName(name);
     UErrorCode status = U_ZERO_ERROR;
-    UResourceBundle *bundle = ures_open(nullptr, icuName(name).c_str(), &status);
-    const icu::Locale actual(ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status));
-    ures_close(bundle);
-    return QLatin1StringView(actual.getLanguage()) == name.language
-            && QLatin1StringView(actual.getCountry()) == name.territory;
+    std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
+    uloc_addLikelySubtags(id.c_str(), likely.data(), int32_t(likely.size()), &status);
+    return listed.count(id) > 0 || (U_SUCCESS(status) && listed.count(likely.data()) > 0);
 }
 
 // The numbering systems of the digits that general numbers are written in.

@@ -6,7 +6,7 @@
 # 100000 inputs each take well under a second; each of the faults the
 # seeded run is there for shows within the first few thousand.
 set(seeded_runs 100000)
-foreach(target fuzz_number_text fuzz_trip_report)
+foreach(target fuzz_number_text fuzz_trip_report fuzz_entry_reading fuzz_money_writer)
     string(REPLACE "fuzz_" "" corpus ${target})
     add_library(${target}_target OBJECT ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp)
     target_link_libraries(${target}_target PRIVATE figures)

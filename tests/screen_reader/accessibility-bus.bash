@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that talk to a program over a real accessibility bus.
 # Run with the script's own path and arguments, it restarts the script on a

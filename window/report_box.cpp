@@ -67,6 +67,7 @@ ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
 void ReportBox::showReport(const QString &report)
 {
     m_report = report;
+    m_copied = reportLines(report).join(u'\n');
     m_copyReport->setEnabled(!report.isEmpty());
     showFitted();
     setSelection(0, 0);
@@ -204,7 +205,7 @@ void ReportBox::copyReport()
 {
     if (m_report.isEmpty())
         return;
-    QGuiApplication::clipboard()->setText(reportLines(m_report).join(u'\n'));
+    QGuiApplication::clipboard()->setText(m_copied);
     // Confirmed as a screen reader confirms a copy from a box.
     announce(this, ReportMessage::Copied);
     emit reportCopied();

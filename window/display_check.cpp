@@ -105,23 +105,45 @@ private:
     int m_saved;
 };
 
-// Whether an X server answers at that display, as Qt's xcb platform asks.
-bool x11Answers(const QByteArray &display)
+} // namespace
+
+// A connection to an X server that answered, as Qt's xcb platform makes one.
+class DisplayCheck::X11Connection
 {
-    const ClientLibrary xcb("libxcb.so.1");
-    using Connect = void *(const char *, int *);
-    using Check = int(void *);
+public:
+    explicit X11Connection(const QByteArray &display) : m_xcb("libxcb.so.1")
+    {
+        using Connect = void *(const char *, int *);
+        using Check = int(void *);
+        auto *connect = m_xcb.function<Connect>("xcb_connect");
+        auto *hasError = m_xcb.function<Check>("xcb_connection_has_error");
+        m_disconnect = m_xcb.function<Disconnect>("xcb_disconnect");
+        if (!connect || !hasError || !m_disconnect)
+            return;
+        m_connection = connect(display.constData(), nullptr);
+        if (hasError(m_connection) != 0) {
+            m_disconnect(m_connection);
+            m_connection = nullptr;
+        }
+    }
+    ~X11Connection()
+    {
+        if (m_connection)
+            m_disconnect(m_connection);
+    }
+    X11Connection(const X11Connection &) = delete;
+    X11Connection &operator=(const X11Connection &) = delete;
+
+    bool answered() const { return m_connection != nullptr; }
+
+private:
     using Disconnect = void(void *);
-    auto *connect = xcb.function<Connect>("xcb_connect");
-    auto *hasError = xcb.function<Check>("xcb_connection_has_error");
-    auto *disconnect = xcb.function<Disconnect>("xcb_disconnect");
-    if (!connect || !hasError || !disconnect)
-        return false;
-    void *connection = connect(display.constData(), nullptr);
-    const bool answers = hasError(connection) == 0;
-    disconnect(connection);
-    return answers;
-}
+    ClientLibrary m_xcb;
+    Disconnect *m_disconnect = nullptr;
+    void *m_connection = nullptr;
+};
+
+namespace {
 
 // Whether a Wayland compositor answers where Qt's wayland platform would
 // connect: WAYLAND_DISPLAY's socket, or wayland-0, in XDG_RUNTIME_DIR. A
@@ -169,7 +191,7 @@ QByteArray waylandDisplayNamed()
 
 } // namespace
 
-bool displayAvailable(int argc, const char *const *argv)
+DisplayCheck::DisplayCheck(int argc, const char *const *argv)
 {
     // Where none is chosen, Qt picks Wayland or X11 by the session (Qt
     // 6.4.2 here takes Wayland where WAYLAND_DISPLAY or XDG_SESSION_TYPE
@@ -182,21 +204,26 @@ bool displayAvailable(int argc, const char *const *argv)
         QByteArray display;
         if (platform == "xcb") {
             display = optionOr(argc, argv, "display", "DISPLAY");
-            if (!display.isEmpty() && x11Answers(display))
-                return true;
+            if (!display.isEmpty()) {
+                m_x11 = std::make_unique<X11Connection>(display);
+                if (m_x11->answered())
+                    return;
+                m_x11.reset();
+            }
         } else if (platform == "wayland" || platform.startsWith("wayland-")) {
             display = waylandDisplayNamed();
             if (!display.isEmpty() && waylandAnswers())
-                return true;
+                return;
         } else {
             // A platform that needs no display (offscreen, vnc, eglfs...) is
             // Qt's to open.
-            return true;
+            return;
         }
         if (!display.isEmpty() && !named.contains(display))
             named << display;
     }
     // Qt would abort with a core.
+    m_available = false;
     if (named.isEmpty()) {
         std::fputs(MILEAGECOST_PROGRAM ": cannot open a display (set DISPLAY or WAYLAND_DISPLAY)\n",
                    stderr);
@@ -206,5 +233,11 @@ bool displayAvailable(int argc, const char *const *argv)
                                          "WAYLAND_DISPLAY)\n",
                      named.size() > 1 ? "s" : "", named.join(" and ").constData());
     }
-    return false;
+}
+
+DisplayCheck::~DisplayCheck() = default;
+
+void DisplayCheck::release()
+{
+    m_x11.reset();
 }

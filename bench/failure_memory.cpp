@@ -3,34 +3,19 @@
 // by the warning box and closed, alternating with good trips. It tries the
 // window's own box, and for comparison a new static QMessageBox::warning each
 // time. bench/window runs it on a real X server.
+#include "bench/resident_memory.h"
 #include "bench/shown_window.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    const auto resident = std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) {
-        return line.startsWith("VmRSS:");
-    });
-    return resident == lines.cend()
-            ? 0.0
-            : resident->mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-}
 
 // Closes every modal box once it is on the screen, as a user would.
 void closeBoxesAsTheyOpen(QObject *context)
@@ -73,7 +58,7 @@ int main(int argc, char *argv[])
             else
                 QTest::keyClick(shown.litres, Qt::Key_Return);
         }
-        std::printf("%6d failures: %6.1f MiB resident\n", checkpoint, residentMiB());
+        std::printf("%6d failures: %6.1f MiB resident\n", checkpoint, residentKiB() / 1024.0);
         std::fflush(stdout);
     }
     return 0;

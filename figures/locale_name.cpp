@@ -17,10 +17,12 @@ LocaleName splitLocaleName(QStringView name)
     }
     if (name.isEmpty() || name == u"C" || name == u"POSIX")
         return parts;
+    // Users write "de_de" or "DE_de" too: the language in lower case and the
+    // territory in upper case, as the installed locales and ICU name them.
     const qsizetype underscore = name.indexOf(u'_');
-    parts.language = name.left(underscore).toString();
+    parts.language = name.left(underscore).toString().toLower();
     if (underscore >= 0)
-        parts.territory = name.sliced(underscore + 1).toString();
+        parts.territory = name.sliced(underscore + 1).toString().toUpper();
     return parts;
 }
 

@@ -2,6 +2,7 @@
 // Money in CLDR's standard currency form, as ICU writes it.
 #include "figures/locale_name.h"
 #include "figures/money_writer.h"
+#include "figures/system_locale.h"
 
 #include <QList>
 #include <QStringList>
@@ -165,6 +166,40 @@ public:
         return true;
     }
 
+    // ICU_DATA may name any bundle: ICU's texts are outside input, as the C
+    // library's are, and cleaned alike. In a long amount and its negative,
+    // what stands between digits is a mark; around them stand the symbol,
+    // the pattern's literal parts and the sign.
+    bool writesCleanly(const QString &zeroDigit) const
+    {
+        const char32_t zero = QStringView(zeroDigit).toUcs4().value(0, U'0');
+        for (const double value : { 1234567890.25, -1234567890.25 }) {
+            UErrorCode status = U_ZERO_ERROR;
+            const QString sample = fromIcu(
+                    m_formatter.precision(icu::number::Precision::fixedFraction(2))
+                            .formatDouble(value, status)
+                            .toString(status));
+            QString outside;
+            QString run;
+            bool afterDigit = false;
+            for (const char32_t c : QStringView(sample).toUcs4()) {
+                if (c < zero || c > zero + 9) {
+                    run += QString::fromUcs4(&c, 1);
+                    continue;
+                }
+                if (afterDigit && !needsNoCleaning(run, LongestMark))
+                    return false;
+                if (!afterDigit)
+                    outside += run;
+                run.clear();
+                afterDigit = true;
+            }
+            if (U_FAILURE(status) || !needsNoCleaning(outside + run, LongestSymbol + LongestMark))
+                return false;
+        }
+        return true;
+    }
+
 private:
     icu::number::LocalizedNumberFormatter m_formatter;
 };
@@ -189,5 +224,8 @@ std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QS
                     UNUM_SIGN_NEGATIVE));
     if (!writer->takeMarks(isoCode, zeroDigit))
         return nullptr;
+    // Money from ICU's texts that had to be cleaned is written as C writes it.
+    if (!writer->writesCleanly(zeroDigit))
+        return cMoneyWriter(zeroDigit);
     return writer;
 }

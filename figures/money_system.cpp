@@ -5,8 +5,37 @@
 #include "figures/money_writer.h"
 #include "figures/system_locale.h"
 
+#include <QList>
+
 #include <array>
 #include <cmath>
+
+namespace {
+
+// The amount in the digits whose zero is zero, as general numbers are
+// written.
+QString inDigits(QString written, char32_t zero)
+{
+    if (zero == U'0')
+        return written;
+    QString native;
+    for (const QChar c : std::as_const(written)) {
+        if (c >= u'0' && c <= u'9') {
+            const char32_t digit = zero + char32_t(c.unicode() - u'0');
+            native += QString::fromUcs4(&digit, 1);
+        } else {
+            native += c;
+        }
+    }
+    return native;
+}
+
+char32_t zeroOf(const QString &zeroDigit)
+{
+    return QStringView(zeroDigit).toUcs4().value(0, U'0');
+}
+
+} // namespace
 
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
 #include <monetary.h>
@@ -16,8 +45,9 @@ namespace {
 class SystemMoneyWriter final : public MoneyWriter
 {
 public:
-    SystemMoneyWriter(OwnedLocale locale, const std::optional<SystemLocale> &data)
-        : m_locale(std::move(locale))
+    SystemMoneyWriter(OwnedLocale locale, const std::optional<SystemLocale> &data,
+                      const QString &zeroDigit)
+        : m_locale(std::move(locale)), m_zero(zeroOf(zeroDigit))
     {
         if (!data) {
             m_marks.decimalSeparator = QStringLiteral(".");
@@ -42,9 +72,9 @@ public:
         if (std::signbit(value)) {
             QString zero = strfmon(0.0);
             if (strfmon(-value) == zero)
-                return zero;
+                return inDigits(zero, m_zero);
         }
-        return strfmon(value);
+        return inDigits(strfmon(value), m_zero);
     }
 
 private:
@@ -58,23 +88,24 @@ private:
     }
 
     OwnedLocale m_locale;
+    char32_t m_zero;
 };
 
 } // namespace
 
-std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary)
+std::unique_ptr<MoneyWriter> cMoneyWriter(const QString &zeroDigit)
+{
+    return std::make_unique<SystemMoneyWriter>(
+            OwnedLocale(newlocale(LC_ALL_MASK, "C", locale_t(nullptr))), std::nullopt, zeroDigit);
+}
+
+std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary, const QString &zeroDigit)
 {
     OwnedLocale locale = openSystemLocale(monetary);
-    std::optional<SystemLocale> data = systemLocale(monetary.inUtf8());
-    // Locale data is outside input (LOCPATH, a user's own locales): where
-    // its money would break or overflow a line of the report, C's stands in.
-    if (data && data->monetaryCleaned) {
-        locale.reset();
-        data.reset();
-    }
-    if (!locale)
-        locale.reset(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)));
-    return std::make_unique<SystemMoneyWriter>(std::move(locale), data);
+    const std::optional<SystemLocale> data = systemLocale(monetary.inUtf8());
+    if (!locale || (data && data->monetaryCleaned))
+        return cMoneyWriter(zeroDigit);
+    return std::make_unique<SystemMoneyWriter>(std::move(locale), data, zeroDigit);
 }
 #else
 namespace {
@@ -83,19 +114,30 @@ namespace {
 class PlainMoneyWriter final : public MoneyWriter
 {
 public:
-    PlainMoneyWriter() { m_marks.decimalSeparator = QStringLiteral("."); }
+    explicit PlainMoneyWriter(const QString &zeroDigit) : m_zero(zeroOf(zeroDigit))
+    {
+        m_marks.decimalSeparator = QStringLiteral(".");
+    }
     QString write(double value) const override
     {
         const QString zero = QString::number(0.0, 'f', 2);
         const QString written = QString::number(value, 'f', 2);
-        return written.mid(1) == zero ? zero : written;
+        return inDigits(written.mid(1) == zero ? zero : written, m_zero);
     }
+
+private:
+    char32_t m_zero;
 };
 
 } // namespace
 
-std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &)
+std::unique_ptr<MoneyWriter> cMoneyWriter(const QString &zeroDigit)
 {
-    return std::make_unique<PlainMoneyWriter>();
+    return std::make_unique<PlainMoneyWriter>(zeroDigit);
+}
+
+std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &, const QString &zeroDigit)
+{
+    return cMoneyWriter(zeroDigit);
 }
 #endif

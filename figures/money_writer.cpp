@@ -8,7 +8,7 @@ std::shared_ptr<const MoneyWriter> moneyWriterFor(const LocaleName &monetary,
 {
     if (std::unique_ptr<MoneyWriter> icu = icuMoneyWriter(monetary, zeroDigit))
         return icu;
-    return systemMoneyWriter(monetary);
+    return systemMoneyWriter(monetary, zeroDigit);
 }
 
 QString FormatCurrencyValue(double value, const RegionalSettings &regional)

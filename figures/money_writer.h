@@ -40,4 +40,9 @@ std::shared_ptr<const MoneyWriter> moneyWriterFor(const LocaleName &monetary,
 // ICU's writer, or none where ICU has no data for the region (the name
 // falls back to a bare language or the root).
 std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QString &zeroDigit);
-std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary);
+// strfmon writes Latin digits alone: these writers put the digits whose
+// zero is zeroDigit in their place.
+std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary, const QString &zeroDigit);
+// Money as C writes it: where a locale's data had to be cleaned of what would
+// break or overflow a line of the report, its money is not written with it.
+std::unique_ptr<MoneyWriter> cMoneyWriter(const QString &zeroDigit);

@@ -717,7 +717,7 @@ QString DescribeEntryReading(QStringView text, const EntryReading &reading,
     const QStringView rest = text.sliced(reading.readEnd);
     QString left = rest.toString();
     if (rest.size() > Shown) {
-        const qsizetype cut = rest[Shown - 1].isHighSurrogate() ? Shown - 2 : Shown - 1;
+        const qsizetype cut = rest[Shown - 2].isHighSurrogate() ? Shown - 2 : Shown - 1;
         left = rest.left(cut).toString() + u'\u2026';
     }
     return QStringLiteral("Read as %1: \u201c%2\u201d was not read").arg(value, left);

@@ -6,6 +6,21 @@
 #include <climits>
 #include <iterator>
 
+bool breaksTheLine(QChar c)
+{
+    const char16_t u = c.unicode();
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph || (u >= 0x202a && u <= 0x202e)
+            || (u >= 0x2066 && u <= 0x2069);
+}
+
+QString cleanedLocaleText(const QString &text, qsizetype longest)
+{
+    QString kept = text;
+    kept.removeIf(breaksTheLine);
+    return kept.size() > longest ? QString() : kept;
+}
+
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
 #include <langinfo.h>
 
@@ -18,29 +33,6 @@ std::vector<int> groupSizes(const char *grouping)
         sizes.push_back(*g);
     return sizes;
 }
-
-// Locale data is outside input (LOCPATH, a user's own compiled locales): a
-// mark or symbol keeps no character that breaks a line or turns the text
-// after it around, and one longer than any real locale's (four characters)
-// by far counts as not given, so that the defaults stand in.
-QString sanitised(const QString &text, qsizetype longest)
-{
-    QString kept;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool breaks = c.category() == QChar::Other_Control
-                || c.category() == QChar::Separator_Line
-                || c.category() == QChar::Separator_Paragraph || (u >= 0x202a && u <= 0x202e)
-                || (u >= 0x2066 && u <= 0x2069);
-        if (!breaks)
-            kept += c;
-    }
-    return kept.size() > longest ? QString() : kept;
-}
-
-// Marks and signs are a character or two; symbols a few.
-constexpr qsizetype LongestMark = 4;
-constexpr qsizetype LongestSymbol = 12;
 
 // What strfmon writes an amount with.
 constexpr nl_item MonetaryTexts[] = { MON_DECIMAL_POINT, MON_THOUSANDS_SEP, CURRENCY_SYMBOL,
@@ -71,7 +63,7 @@ std::optional<SystemLocale> systemLocale(const QString &name)
         return std::nullopt;
     const locale_t locale = owned.get();
     const auto text = [locale](nl_item item, qsizetype longest = LongestMark) {
-        return sanitised(QString::fromUtf8(nl_langinfo_l(item, locale)), longest);
+        return cleanedLocaleText(QString::fromUtf8(nl_langinfo_l(item, locale)), longest);
     };
     SystemLocale data;
     data.decimalPoint = text(RADIXCHAR);
@@ -95,9 +87,8 @@ std::optional<SystemLocale> systemLocale(const QString &name)
     data.monetaryCleaned = std::any_of(
             std::begin(MonetaryTexts), std::end(MonetaryTexts), [locale](nl_item item) {
                 const QString raw = QString::fromUtf8(nl_langinfo_l(item, locale));
-                return sanitised(raw, LongestSymbol) != raw
-                        || (item != CURRENCY_SYMBOL && item != INT_CURR_SYMBOL
-                            && raw.size() > LongestMark);
+                const bool symbol = item == CURRENCY_SYMBOL || item == INT_CURR_SYMBOL;
+                return !needsNoCleaning(raw, symbol ? LongestSymbol : LongestMark);
             });
     return data;
 }

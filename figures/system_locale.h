@@ -15,6 +15,23 @@
 
 struct LocaleName;
 
+// Locale data is outside input (LOCPATH, ICU_DATA, a user's own compiled
+// locales). What breaks a line of the report or turns the text after it
+// around: control characters, line and paragraph separators, bidi
+// overrides, embeddings and isolates.
+bool breaksTheLine(QChar c);
+// The text without what breaks a line. One still longer than longest, far
+// beyond any real locale's, counts as not given: nothing.
+QString cleanedLocaleText(const QString &text, qsizetype longest);
+// Whether the text stands as it is, so cleaned.
+inline bool needsNoCleaning(const QString &text, qsizetype longest)
+{
+    return cleanedLocaleText(text, longest) == text;
+}
+// Marks and signs are a character or two; symbols a few.
+constexpr qsizetype LongestMark = 4;
+constexpr qsizetype LongestSymbol = 12;
+
 // The C library's numeric and monetary data for one locale name.
 struct SystemLocale
 {

@@ -3,14 +3,16 @@
 #include "figures/locale_name.h"
 #include "tests/installed_locales.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/ucurr.h>
-#include <unicode/ures.h>
+#include <unicode/uloc.h>
 
 #include <array>
+#include <set>
 #include <locale.h>
 #include <monetary.h>
 
@@ -26,6 +28,8 @@ private slots:
     void writesAsIcuWhereIcuKnowsTheRegion();
     void writesAsTheCLibraryElsewhere_data();
     void writesAsTheCLibraryElsewhere();
+    void writesInTheDigitsOfTheNumbers_data();
+    void writesInTheDigitsOfTheNumbers();
 };
 
 namespace {
@@ -41,19 +45,27 @@ std::string icuName(const LocaleName &name)
             .toStdString();
 }
 
-// Where ICU's own data for the name is of its language and region, not a
-// fallback to the bare language or the root.
+// Where ICU's own data has the name's region: ICU lists the locale, or the
+// one its likely script makes of it (sr_RS is sr_Cyrl_RS). The product asks
+// ICU otherwise, by the bundle it opens: this reference keeps its own call.
 bool icuKnowsRegion(const QString &locale)
 {
     const LocaleName name = splitLocaleName(locale);
     if (name.territory.isEmpty())
         return false;
+    static const std::set<std::string> listed = [] {
+        int32_t count = 0;
+        const icu::Locale *locales = icu::Locale::getAvailableLocales(count);
+        std::set<std::string> names;
+        for (int32_t i = 0; i < count; ++i)
+            names.insert(locales[i].getName());
+        return names;
+    }();
+    const std::string id = icuName(name);
     UErrorCode status = U_ZERO_ERROR;
-    UResourceBundle *bundle = ures_open(nullptr, icuName(name).c_str(), &status);
-    const icu::Locale actual(ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status));
-    ures_close(bundle);
-    return QLatin1StringView(actual.getLanguage()) == name.language
-            && QLatin1StringView(actual.getCountry()) == name.territory;
+    std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
+    uloc_addLikelySubtags(id.c_str(), likely.data(), int32_t(likely.size()), &status);
+    return listed.count(id) > 0 || (U_SUCCESS(status) && listed.count(likely.data()) > 0);
 }
 
 // The numbering systems of the digits that general numbers are written in.
@@ -144,6 +156,46 @@ void TestMoneyReferences::writesAsTheCLibraryElsewhere()
     const RegionalSettings regional = RegionalSettings::fromLocaleNames(locale, locale);
     for (const double value : Amounts)
         QCOMPARE(FormatCurrencyValue(value, regional), strfmonWrites(locale, value));
+}
+
+// Pairs of a numeric and a monetary locale, a seeded sample of all of them
+// (every pair is 252,004 here, some minutes), and the pairs that once mixed
+// two scripts: native digits in the numbers, strfmon or C writing the money.
+void TestMoneyReferences::writesInTheDigitsOfTheNumbers_data()
+{
+    QTest::addColumn<QString>("numeric");
+    QTest::addColumn<QString>("monetary");
+    for (const char *monetary : { "C.UTF-8", "li_NL.UTF-8", "oc_FR.UTF-8", "de_DE.UTF-8" }) {
+        for (const char *numeric : { "ar_EG.UTF-8", "fa_IR.UTF-8", "bn_BD.UTF-8" })
+            QTest::addRow("%s %s", numeric, monetary) << numeric << monetary;
+    }
+    const QStringList locales = installedLocales() << QStringLiteral("C.UTF-8");
+    QRandomGenerator pick(20270103);
+    for (int i = 0; i < 2000; ++i) {
+        const QString &numeric = locales[pick.bounded(locales.size())];
+        const QString &monetary = locales[pick.bounded(locales.size())];
+        QTest::addRow("%s %s", qPrintable(numeric), qPrintable(monetary)) << numeric << monetary;
+    }
+}
+
+void TestMoneyReferences::writesInTheDigitsOfTheNumbers()
+{
+    QFETCH(QString, numeric);
+    QFETCH(QString, monetary);
+
+    const RegionalSettings regional = RegionalSettings::fromLocaleNames(numeric, monetary);
+    const char32_t zero = FormatGeneralNumber(0.0, regional).toUcs4().value(0);
+    QStringList figures = FormatFiguresReport({ 62.1, 10, 6.21, 1234567.891, -45.4 }, regional)
+                                  .split(QStringLiteral("\r\n"));
+    figures << FormatCurrencyValue(-0.38, regional);
+    for (const QString &line : std::as_const(figures)) {
+        const QString figure = line.section(QStringLiteral(": "), -1); // the label's 100 aside
+        for (const char32_t c : figure.toUcs4()) {
+            const int value = QChar::digitValue(c);
+            if (value >= 0 && c - char32_t(value) != zero)
+                QFAIL(qPrintable(QStringLiteral("a digit of another script: ") + line));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMoneyReferences)

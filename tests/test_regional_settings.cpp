@@ -14,6 +14,8 @@ private slots:
     void readsEachCategoryFromItsVariables();
     void takesGroupsFromTheNumericLocale_data();
     void takesGroupsFromTheNumericLocale();
+    void takesAnySpellingOfALocaleName_data();
+    void takesAnySpellingOfALocaleName();
 };
 
 void TestRegionalSettings::readsEachCategoryFromItsVariables_data()
@@ -85,6 +87,36 @@ void TestRegionalSettings::takesGroupsFromTheNumericLocale()
     QCOMPARE(marks.groupSeparator, separator);
     QCOMPARE(marks.primaryGroupSize, primary);
     QCOMPARE(marks.secondaryGroupSize, secondary);
+}
+
+// A name spelt as users spell it gives the locale's own report: numbers and
+// money alike, not Qt's guess beside C's money.
+void TestRegionalSettings::takesAnySpellingOfALocaleName_data()
+{
+    QTest::addColumn<QString>("spelt");
+    QTest::addColumn<QString>("locale");
+
+    QTest::newRow("territory in lower case") << "de_de.UTF-8" << "de_DE.UTF-8";
+    QTest::newRow("without a codeset") << "fr_ch" << "fr_CH.UTF-8";
+    QTest::newRow("language in upper case") << "DE_ch.utf8" << "de_CH.UTF-8";
+    QTest::newRow("utf8") << "de_AT.utf8" << "de_AT.UTF-8";
+    QTest::newRow("UTF8") << "es_ES.UTF8" << "es_ES.UTF-8";
+    QTest::newRow("another codeset") << "de_DE.ISO-8859-1" << "de_DE.UTF-8";
+    QTest::newRow("modifier without a codeset") << "sr_RS@latin" << "sr_RS.UTF-8@latin";
+    QTest::newRow("modifier, territory in lower case") << "sr_rs.utf8@latin" << "sr_RS.UTF-8@latin";
+    QTest::newRow("a region Qt lacks, lower case") << "li_nl" << "li_NL.UTF-8";
+    QTest::newRow("a modifier the C library does not know") << "sr_RS.UTF-8@Latin" << "sr_RS.UTF-8";
+}
+
+void TestRegionalSettings::takesAnySpellingOfALocaleName()
+{
+    QFETCH(QString, spelt);
+    QFETCH(QString, locale);
+
+    const FuelFigures figures{ 62.1, 10, 6.21, -1234.5, 45.4 };
+    const QString expected = FormatFiguresReport(figures, RegionalSettings::fromLocaleNames(locale, locale));
+    QVERIFY(expected != FormatFiguresReport(figures, RegionalSettings::fromLocaleNames("C", "C")));
+    QCOMPARE(FormatFiguresReport(figures, RegionalSettings::fromLocaleNames(spelt, spelt)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRegionalSettings)

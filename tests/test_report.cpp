@@ -230,6 +230,7 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     row("li_NL", "li_NL.UTF-8", 1.0, QString("\u20ac 1,00"));
     row("li_NL sign after the symbol", "li_NL.UTF-8", -8.5, QString("\u20ac -8,50"));
     row("li_NL rounds to nothing", "li_NL.UTF-8", -0.001, QString("\u20ac 0,00"));
+    row("li_NL negative zero", "li_NL.UTF-8", -0.0, QString("\u20ac 0,00"));
     row("oc_FR", "oc_FR.UTF-8", 1.0, QString("1,00 \u20ac"));
     row("wa_BE", "wa_BE.UTF-8", 1.0, QString("1,00 \u20ac"));
     row("ar_IN, which ICU has only as Arabic, rupee", "ar_IN.UTF-8", 1.0, QString("\u20b91.00"));
@@ -243,6 +244,10 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     QTest::newRow("English money, Egyptian numbers")
             << "ar_EG.UTF-8" << "en_US.UTF-8" << 1234.5
             << QString("\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0660\u00a0$");
+    QTest::newRow("strfmon's money, Egyptian numbers")
+            << "ar_EG.UTF-8" << "li_NL.UTF-8" << -8.5 << QString("\u20ac -\u0668,\u0665\u0660");
+    QTest::newRow("C's money, Persian numbers")
+            << "fa_IR.UTF-8" << "C.UTF-8" << 0.38 << QString("\u06f0.\u06f3\u06f8");
 }
 
 void TestReport::writesMoneyAsItsRegionDoes()

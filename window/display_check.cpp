@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Qt takes its options with one dash or two.
@@ -21,55 +26,218 @@ bool isOption(const char *argument, const char *name)
     return std::strcmp(rest, name) == 0;
 }
 
-// The platforms Qt will try: -platform's, else QT_QPA_PLATFORM's, each
-// name without its options ("offscreen:configfile=...").
+// The value of Qt's option of that name, or what the variable holds.
+QByteArray optionOr(int argc, const char *const *argv, const char *option, const char *variable)
+{
+    QByteArray value = qgetenv(variable);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (isOption(argv[i], option))
+            value = argv[i + 1];
+    }
+    return value;
+}
+
+// The platforms Qt will try: -platform's, else QT_QPA_PLATFORM's, each name
+// without its options ("offscreen:configfile=...") and in lower case, as Qt
+// compares its plugins' names without case. None where none is chosen.
 QByteArrayList platformsChosen(int argc, const char *const *argv)
 {
-    QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (isOption(argv[i], "platform"))
-            chosen = argv[i + 1];
-    }
     QByteArrayList names;
-    for (const QByteArray &platform : chosen.split(';')) {
+    for (const QByteArray &platform :
+         optionOr(argc, argv, "platform", "QT_QPA_PLATFORM").split(';')) {
         const qsizetype options = platform.indexOf(':');
-        const QByteArray name = (options < 0 ? platform : platform.left(options)).trimmed();
+        const QByteArray name
+                = (options < 0 ? platform : platform.left(options)).trimmed().toLower();
         if (!name.isEmpty())
             names << name;
     }
     return names;
 }
 
-bool displayNamed(int argc, const char *const *argv)
+// The display's client library, loaded as Qt's platform plugin would load
+// it; none where it is not installed, so that the platform cannot start.
+class ClientLibrary
 {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
-        return true;
-    // X11's -display option, which Qt passes on.
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (isOption(argv[i], "display"))
-            return true;
+public:
+    explicit ClientLibrary(const char *name) : m_handle(dlopen(name, RTLD_LAZY | RTLD_LOCAL)) { }
+    ~ClientLibrary()
+    {
+        if (m_handle)
+            dlclose(m_handle);
     }
-    // A Wayland client without WAYLAND_DISPLAY connects to wayland-0.
+    ClientLibrary(const ClientLibrary &) = delete;
+    ClientLibrary &operator=(const ClientLibrary &) = delete;
+
+    template<typename Function>
+    Function *function(const char *name) const
+    {
+        return m_handle ? reinterpret_cast<Function *>(dlsym(m_handle, name)) : nullptr;
+    }
+
+private:
+    void *m_handle;
+};
+
+// stderr closed while a client library tries to connect: libwayland says
+// why it could not, and the program's one line says it for both.
+class QuietStderr
+{
+public:
+    QuietStderr() : m_saved(dup(STDERR_FILENO))
+    {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStderr()
+    {
+        if (m_saved >= 0) {
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+        }
+    }
+    QuietStderr(const QuietStderr &) = delete;
+    QuietStderr &operator=(const QuietStderr &) = delete;
+
+private:
+    int m_saved;
+};
+
+} // namespace
+
+// A connection to an X server that answered, as Qt's xcb platform makes one.
+class DisplayCheck::X11Connection
+{
+public:
+    explicit X11Connection(const QByteArray &display) : m_xcb("libxcb.so.1")
+    {
+        using Connect = void *(const char *, int *);
+        using Check = int(void *);
+        auto *connect = m_xcb.function<Connect>("xcb_connect");
+        auto *hasError = m_xcb.function<Check>("xcb_connection_has_error");
+        m_disconnect = m_xcb.function<Disconnect>("xcb_disconnect");
+        if (!connect || !hasError || !m_disconnect)
+            return;
+        m_connection = connect(display.constData(), nullptr);
+        if (hasError(m_connection) != 0) {
+            m_disconnect(m_connection);
+            m_connection = nullptr;
+        }
+    }
+    ~X11Connection()
+    {
+        if (m_connection)
+            m_disconnect(m_connection);
+    }
+    X11Connection(const X11Connection &) = delete;
+    X11Connection &operator=(const X11Connection &) = delete;
+
+    bool answered() const { return m_connection != nullptr; }
+
+private:
+    using Disconnect = void(void *);
+    ClientLibrary m_xcb;
+    Disconnect *m_disconnect = nullptr;
+    void *m_connection = nullptr;
+};
+
+namespace {
+
+// Whether a Wayland compositor answers where Qt's wayland platform would
+// connect: WAYLAND_DISPLAY's socket, or wayland-0, in XDG_RUNTIME_DIR. A
+// socket handed over in WAYLAND_SOCKET is Qt's to take once: it only has to
+// be an open socket.
+bool waylandAnswers()
+{
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        bool number = false;
+        const int socket = qEnvironmentVariableIntValue("WAYLAND_SOCKET", &number);
+        struct stat status = {};
+        return number && fcntl(socket, F_GETFD) >= 0 && fstat(socket, &status) == 0
+                && S_ISSOCK(status.st_mode);
+    }
+    const ClientLibrary wayland("libwayland-client.so.0");
+    using Connect = void *(const char *);
+    using Disconnect = void(void *);
+    auto *connect = wayland.function<Connect>("wl_display_connect");
+    auto *disconnect = wayland.function<Disconnect>("wl_display_disconnect");
+    if (!connect || !disconnect)
+        return false;
+    void *display = nullptr;
+    {
+        const QuietStderr quiet;
+        display = connect(nullptr);
+    }
+    if (display)
+        disconnect(display);
+    return display != nullptr;
+}
+
+// The Wayland display a client would connect to, as the user named it; none
+// where nothing names one and there is no wayland-0 to connect to.
+QByteArray waylandDisplayNamed()
+{
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return "WAYLAND_SOCKET=" + qgetenv("WAYLAND_SOCKET");
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return qgetenv("WAYLAND_DISPLAY");
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty()
+    const bool socketThere = !runtime.isEmpty()
             && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("wayland-0")));
+    return socketThere ? QByteArray("wayland-0") : QByteArray();
 }
 
 } // namespace
 
-bool displayAvailable(int argc, const char *const *argv)
+DisplayCheck::DisplayCheck(int argc, const char *const *argv)
 {
-    // A platform that needs no display (offscreen, vnc, eglfs...) is Qt's
-    // to open, and so is any display a platform may find.
-    static const QByteArrayList displayPlatforms = { "xcb", "wayland", "wayland-egl" };
-    for (const QByteArray &name : platformsChosen(argc, argv)) {
-        if (!displayPlatforms.contains(name))
-            return true;
+    // Where none is chosen, Qt picks Wayland or X11 by the session (Qt
+    // 6.4.2 here takes Wayland where WAYLAND_DISPLAY or XDG_SESSION_TYPE
+    // say so, then X11; later ones Wayland first): either may open.
+    QByteArrayList platforms = platformsChosen(argc, argv);
+    if (platforms.isEmpty())
+        platforms = { "wayland", "xcb" };
+    QByteArrayList named;
+    for (const QByteArray &platform : std::as_const(platforms)) {
+        QByteArray display;
+        if (platform == "xcb") {
+            display = optionOr(argc, argv, "display", "DISPLAY");
+            if (!display.isEmpty()) {
+                m_x11 = std::make_unique<X11Connection>(display);
+                if (m_x11->answered())
+                    return;
+                m_x11.reset();
+            }
+        } else if (platform == "wayland" || platform.startsWith("wayland-")) {
+            display = waylandDisplayNamed();
+            if (!display.isEmpty() && waylandAnswers())
+                return;
+        } else {
+            // A platform that needs no display (offscreen, vnc, eglfs...) is
+            // Qt's to open.
+            return;
+        }
+        if (!display.isEmpty() && !named.contains(display))
+            named << display;
     }
-    if (displayNamed(argc, argv))
-        return true;
-    std::fputs(MILEAGECOST_PROGRAM ": cannot open a display (set DISPLAY or WAYLAND_DISPLAY)\n",
-               stderr);
-    return false;
+    // Qt would abort with a core.
+    m_available = false;
+    if (named.isEmpty()) {
+        std::fputs(MILEAGECOST_PROGRAM ": cannot open a display (set DISPLAY or WAYLAND_DISPLAY)\n",
+                   stderr);
+    } else {
+        std::fprintf(stderr,
+                     MILEAGECOST_PROGRAM ": cannot open the display%s %s (set DISPLAY or "
+                                         "WAYLAND_DISPLAY)\n",
+                     named.size() > 1 ? "s" : "", named.join(" and ").constData());
+    }
+}
+
+DisplayCheck::~DisplayCheck() = default;
+
+void DisplayCheck::release()
+{
+    m_x11.reset();
 }

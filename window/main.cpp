@@ -9,9 +9,11 @@
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable(argc, argv))
+    DisplayCheck display(argc, argv);
+    if (!display.displayAvailable())
         return EXIT_FAILURE;
     QApplication app(argc, argv);
+    display.release();
     QGuiApplication::setDesktopFileName(QStringLiteral(MILEAGECOST_APP_ID));
 
     // Read once: the user's settings do not change while the program runs.

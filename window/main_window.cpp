@@ -105,7 +105,7 @@ frmMainForm::frmMainForm(const RegionalSettings &regional, QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     installAccessibleInterfaces();
-    guardAccessibleRanges(this);
+    guardAccessibleCalls(this);
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Mileage/Cost"));
     setWindowIcon(applicationIcon());

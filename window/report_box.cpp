@@ -68,6 +68,7 @@ void ReportBox::showReport(const QString &report, const QString &spokenLead)
 {
     m_report = report;
     m_spokenLead = spokenLead;
+    m_copied = reportLines(report).join(u'\n');
     m_copyReport->setEnabled(!report.isEmpty());
     showFitted();
     setSelection(0, 0);
@@ -205,7 +206,7 @@ void ReportBox::copyReport()
 {
     if (m_report.isEmpty())
         return;
-    QGuiApplication::clipboard()->setText(reportLines(m_report).join(u'\n'));
+    QGuiApplication::clipboard()->setText(m_copied);
     // Confirmed as a screen reader confirms a copy from a box.
     announce(this, ReportMessage::Copied);
     emit reportCopied();

@@ -72,5 +72,9 @@ private:
 
     QString m_report;
     QString m_spokenLead;
+    // The report as Copy Report puts it on the clipboard, made once for each
+    // report: Qt 6.4.2's Wayland clipboard keeps everything it is given, so
+    // the copies share one text rather than each keeping its own.
+    QString m_copied;
     QAction *m_copyReport = nullptr;
 };

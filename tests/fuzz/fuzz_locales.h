@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The regional settings both fuzz targets read and write with, picked by the
+// The regional settings the fuzz targets read and write with, picked by the
 // input's first byte: its low three bits and its bit 6 (0x40, clear in the
 // ASCII digits that begin most seeds) give one of sixteen.
 //  0-7   Qt's data: en_US, de_DE, fr_FR, de_CH, en_IN (lakh groups), ar_EG

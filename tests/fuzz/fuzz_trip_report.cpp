@@ -8,6 +8,7 @@
 // the text around; and the widest report of the locale, which the window's
 // box is fitted to, stays short enough to show whole.
 #include "figures/figures.h"
+#include "figures/system_locale.h"
 #include "tests/fuzz/fuzz_locales.h"
 
 #include <algorithm>
@@ -24,17 +25,6 @@ namespace {
 {
     std::fprintf(stderr, "%s %s\n", what, qPrintable(detail.left(300)));
     std::abort();
-}
-
-// What breaks a line where the report is shown, or turns what follows
-// around: control characters, line and paragraph separators, bidi overrides,
-// embeddings and isolates.
-bool breaksTheLine(QChar c)
-{
-    const char16_t u = c.unicode();
-    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-            || c.category() == QChar::Separator_Paragraph || (u >= 0x202a && u <= 0x202e)
-            || (u >= 0x2066 && u <= 0x2069);
 }
 
 // The most characters a line of the widest report may have: the window's

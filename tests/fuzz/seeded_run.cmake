@@ -13,7 +13,7 @@ set(fuzz_locales ${CMAKE_CURRENT_BINARY_DIR}/fuzz/locales)
 add_test(NAME fuzz_locales_compiled
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/compile-locales ${fuzz_locales})
 set_tests_properties(fuzz_locales_compiled PROPERTIES LABELS unit FIXTURES_SETUP fuzz_locales)
-foreach(target fuzz_number_text fuzz_trip_report)
+foreach(target fuzz_number_text fuzz_trip_report fuzz_entry_reading fuzz_money_writer)
     string(REPLACE "fuzz_" "" corpus ${target})
     add_library(${target}_target OBJECT ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp)
     target_link_libraries(${target}_target PRIVATE figures)

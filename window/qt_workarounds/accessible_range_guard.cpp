@@ -5,25 +5,61 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 namespace {
 
-// Qt 6.4's bridge puts every accessible object here, on its connection to
-// the accessibility bus, which it names "a11y".
+// Where Qt's bridge puts every accessible object, on its connection to the
+// accessibility bus, which it names "a11y".
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString AccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
 
-// Stands for the bridge's object and clamps GetRangeExtents' offsets to the
-// text before the bridge sees them.
-class RangeGuard : public QDBusVirtualObject
+// The signature of each method's arguments, by "interface.member".
+using Signatures = QHash<QString, QString>;
+
+// The methods a path offers, as the bridge's own introspection lists them:
+// its interfaces, one after another, which QtDBus puts inside a node.
+Signatures signaturesOf(const QString &introspection)
+{
+    Signatures signatures;
+    QXmlStreamReader xml(QStringLiteral("<node>") + introspection + QStringLiteral("</node>"));
+    QString interface;
+    QString method;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"interface") {
+            interface = attributes.value(QLatin1StringView("name")).toString();
+        } else if (xml.name() == u"method") {
+            method = interface + u'.' + attributes.value(QLatin1StringView("name")).toString();
+            signatures.insert(method, QString());
+        } else if (xml.name() == u"arg"
+                   && attributes.value(QLatin1StringView("direction")) == u"in") {
+            signatures[method] += attributes.value(QLatin1StringView("type"));
+        }
+    }
+    // Served though not listed: the properties of the interfaces above (QtDBus
+    // lists their interface itself), and which interfaces an object has.
+    if (signatures.isEmpty())
+        return signatures;
+    signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("ss"));
+    signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Set"), QStringLiteral("ssv"));
+    signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.GetAll"), QStringLiteral("s"));
+    signatures.insert(QStringLiteral("org.a11y.atspi.Accessible.GetInterfaces"), QString());
+    return signatures;
+}
+
+// The bridge's object, which hands on only the calls it can take.
+class CallGuard : public QDBusVirtualObject
 {
 public:
-    RangeGuard(QDBusVirtualObject *bridge, QObject *parent)
+    CallGuard(QDBusVirtualObject *bridge, QObject *parent)
         : QDBusVirtualObject(parent), m_bridge(bridge)
     { }
 
@@ -32,26 +68,55 @@ public:
         return m_bridge ? m_bridge->introspect(path) : QString();
     }
 
-    QDBusVirtualObject *bridge() const { return m_bridge; }
+    QDBusVirtualObject *bridge() const { return m_bridge.data(); }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         if (!m_bridge)
             return false;
+        if (const QDBusMessage refusal = refused(message);
+            refusal.type() == QDBusMessage::ErrorMessage) {
+            connection.send(refusal);
+            return true;
+        }
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         if (message.interface() == u"org.a11y.atspi.Text" && message.member() == u"GetRangeExtents")
             clampRange(message);
+#endif
         return m_bridge->handleMessage(message, connection);
     }
 
 private:
-    // Clamps the offsets in the message itself, since the bridge answers
-    // through it. An end of -1 stands for the end of the text, as the bridge
-    // reads it.
+    // An error for a call the path does not offer, or one whose arguments
+    // are not the method's; an invalid message for a call the bridge takes.
+    QDBusMessage refused(const QDBusMessage &message)
+    {
+        // The bridge builds a path's introspection from the interfaces of
+        // its object: the few kinds of object give a few texts.
+        const QString introspection = m_bridge->introspect(message.path());
+        auto known = m_signatures.constFind(introspection);
+        if (known == m_signatures.cend())
+            known = m_signatures.insert(introspection, signaturesOf(introspection));
+        const QString method = message.interface() + u'.' + message.member();
+        const auto signature = known->constFind(method);
+        if (signature == known->cend()) {
+            return message.createErrorReply(QDBusError::UnknownMethod,
+                                            method + QStringLiteral(" is not offered here"));
+        }
+        if (message.signature() != *signature) {
+            return message.createErrorReply(QDBusError::InvalidArgs,
+                                            QStringLiteral("%1 takes (%2), not (%3)")
+                                                    .arg(method, *signature, message.signature()));
+        }
+        return {};
+    }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // In the message itself: the bridge answers through it. An end of -1
+    // stands for the end of the text, as the bridge reads it.
     static void clampRange(const QDBusMessage &message)
     {
         QList<QVariant> arguments = message.arguments();
-        if (arguments.size() < 2)
-            return;
         QAccessibleInterface *accessible = QAccessible::accessibleInterface(
                 message.path().section(u'/', -1).toUInt());
         QAccessibleTextInterface *text = accessible ? accessible->textInterface() : nullptr;
@@ -64,8 +129,10 @@ private:
         QDBusMessage shared = message; // shares its data with the message
         shared.setArguments(arguments);
     }
+#endif
 
     QPointer<QDBusVirtualObject> m_bridge;
+    QHash<QString, Signatures> m_signatures; // by the introspection they come from
 };
 
 // Wraps the bridge's object once the bridge has put it on the bus, which it
@@ -77,7 +144,7 @@ public:
     {
         QAccessible::installActivationObserver(this);
         if (QAccessible::isActive())
-            accessibilityActiveChanged(true);
+            QTimer::singleShot(0, this, &BridgeWatch::wrap);
     }
     // Puts the bridge's own object back, for the windows after this one.
     ~BridgeWatch() override
@@ -104,19 +171,16 @@ private:
         if (!bridge || bridge == m_guard)
             return;
         bus.unregisterObject(AccessiblePath);
-        m_guard = new RangeGuard(bridge, this);
+        m_guard = new CallGuard(bridge, this);
         bus.registerVirtualObject(AccessiblePath, m_guard, QDBusConnection::SubPath);
     }
 
-    QPointer<RangeGuard> m_guard;
+    QPointer<CallGuard> m_guard;
 };
 
 } // namespace
 
-void guardAccessibleRanges(QObject *owner)
+void guardAccessibleCalls(QObject *owner)
 {
     new BridgeWatch(owner);
 }
-#else
-void guardAccessibleRanges(QObject *) { }
-#endif

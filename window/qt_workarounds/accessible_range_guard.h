@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
-// Qt bug: the AT-SPI bridge never answers GetRangeExtents up to INT_MAX, and any client stops us.
+// Qt bug: the AT-SPI bridge reads a call's arguments without counting them, and
+// never answers GetRangeExtents up to INT_MAX: any client can end or stop us.
 // Shown on: Qt 6.4.2 and 6.8.2.
-// Canary: the accessibility_range_extents_bounded check passes with nothing wrapped.
+// Canary: malformed-calls' bare Qt window survives; range-extents passes unwrapped.
 #pragma once
 
 #include <QObject>
 
-// Qt 6.4's AT-SPI bridge answers GetRangeExtents(start, end) by asking for
-// the place of every offset from start to end, and never returns for an end
-// of INT_MAX: any program on the accessibility bus could stop ours. While
-// the window lives, the bridge's object on that bus is wrapped, and the two
-// offsets of that call are clamped to the text before the bridge sees them.
-// Fenced to Qt 6.4 (QT_VERSION_CHECK): on a later Qt nothing is wrapped.
-void guardAccessibleRanges(QObject *owner);
+// While the window lives, the AT-SPI bridge's object on the accessibility
+// bus is wrapped, so that any program on that bus meets our checks first:
+// - Qt's bridge reads a call's arguments by position without counting them
+//   (arguments().at(n)), so one call with too few ends the program with
+//   SIGSEGV (measured on Qt 6.4.2 and 6.8.2). A call whose arguments do not
+//   match the method's signature, or one the path does not offer, is
+//   answered with an error instead. Kept on every Qt version: the canary in
+//   tests/screen_reader/malformed-calls tells when Qt's own bridge no
+//   longer crashes.
+// - Qt 6.4's bridge answers GetRangeExtents(start, end) by asking for the
+//   place of every offset from start to end, and never returns for an end
+//   of INT_MAX. The two offsets are clamped to the text first. Fenced to
+//   Qt 6.4 (QT_VERSION_CHECK).
+void guardAccessibleCalls(QObject *owner);

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// Fuzzing of the sentence that marks a box not read whole. The first byte
+// picks the locale (see fuzz_locales.h), the second the box (kilometres,
+// litres or cost); the rest, as UTF-8, is the box's text. The reading
+// stays within the text, its number ends before what it read; the sentence
+// is empty exactly where the text was read whole, and otherwise names the
+// value as the report writes it and quotes the start of what was left out,
+// whole characters only, cut with an ellipsis where it is long.
+#include "figures/figures.h"
+#include "tests/fuzz/fuzz_locales.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fail(const char *what, const QString &text, const QString &sentence = {})
+{
+    std::fprintf(stderr, "%s \"%s\": %s\n", what, qPrintable(text.left(300)),
+                 qPrintable(sentence.left(300)));
+    std::abort();
+}
+
+// The most of what was left out that the sentence quotes, in UTF-16 units.
+constexpr qsizetype QuotedAtMost = 24;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const RegionalSettings &regional = fuzzSettings(data[0]);
+    static constexpr std::array<EntryBox, 3> boxes{ EntryBox::Kilometres, EntryBox::Litres,
+                                                    EntryBox::Cost };
+    const EntryBox box = boxes[data[1] % 3];
+    const QString text =
+            QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+
+    const EntryReading reading = ReadEntryText(text, box, regional);
+    if (reading.readEnd < 0 || reading.readEnd > text.size() || reading.numberEnd < 0
+        || reading.numberEnd > reading.readEnd)
+        fail("a reading beyond the text, or a number beyond the reading:", text);
+    if (!reading.beginsWithNumber && reading.value != 0.0)
+        fail("a value read without a number:", text);
+
+    const QString sentence = DescribeEntryReading(text, reading, regional);
+    if (sentence.isEmpty() != (reading.readEnd == text.size()))
+        fail("a sentence where the text was read whole, or none where it was not:", text,
+             sentence);
+    if (sentence.isEmpty())
+        return 0;
+    const QString readAs = QStringLiteral("Read as ") + FormatGeneralNumber(reading.value, regional)
+            + QStringLiteral(": ");
+    if (!sentence.startsWith(readAs))
+        fail("the sentence does not name the value as the report writes it:", text, sentence);
+    if (!reading.beginsWithNumber) {
+        if (sentence != readAs + QStringLiteral("the text does not begin with a number"))
+            fail("the sentence for a text without a number:", text, sentence);
+        return 0;
+    }
+    const QString opening = readAs + u'\u201c';
+    const QString closing = QStringLiteral("\u201d was not read");
+    if (!sentence.endsWith(closing))
+        fail("the sentence does not say what was not read:", text, sentence);
+    QString quoted = sentence.sliced(opening.size(),
+                                     sentence.size() - opening.size() - closing.size());
+    const QStringView rest = QStringView(text).sliced(reading.readEnd);
+    const bool cut = quoted != rest;
+    if (cut) {
+        if (!quoted.endsWith(u'\u2026') || rest.size() <= QuotedAtMost)
+            fail("a rest cut that was short, or cut without an ellipsis:", text, sentence);
+        quoted.chop(1);
+        if (quoted.size() >= QuotedAtMost || !rest.startsWith(quoted))
+            fail("the quote is not the start of what was left out:", text, sentence);
+        if (!quoted.isEmpty() && quoted.back().isHighSurrogate())
+            fail("the quote ends inside a character:", text, sentence);
+    }
+    return 0;
+}

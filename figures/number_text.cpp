@@ -5,6 +5,7 @@
 // to from_chars as one plain ASCII number.
 #include "figures/figures.h"
 #include "figures/regional_data.h"
+#include "figures/visible_entry.h"
 
 #include <algorithm>
 #include <array>
@@ -120,13 +121,16 @@ private:
     bool readNumber(double &value)
     {
         skipBlanksAndFormatMarks();
+        // An accounting bracket, with the symbol inside or before it:
+        // "($8.50)", "$ (8.50)".
+        bool symbolBefore = skipSymbol();
         bool bracketed = false;
         if (m_amount && at(m_pos) == u'(') {
             bracketed = true;
             ++m_pos;
             skipBlanksAndFormatMarks();
+            symbolBefore = symbolBefore || skipSymbol();
         }
-        const bool symbolBefore = skipSymbol();
         bool negative = false;
         if (const qsizetype sign = signLength(m_pos, negative)) {
             m_pos += sign;
@@ -258,6 +262,10 @@ private:
         const char16_t c = at(pos);
         if (isMinus(c) || isPlus(c)) {
             negative = isMinus(c);
+            return 1;
+        }
+        if (m_amount && m_marks.triangleMinus && (c == u'\u25b2' || c == u'\u25b3')) {
+            negative = true;
             return 1;
         }
         return 0;
@@ -691,7 +699,15 @@ EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSetting
 {
     const bool amount = box == EntryBox::Cost;
     const RegionalData &data = regional.data();
-    return EntryScanner(text, amount ? data.amountMarks : data.numberMarks, amount).read(box);
+    const VisibleEntry visible(text);
+    EntryReading reading = EntryScanner(visible.text(),
+                                        amount ? data.amountMarks : data.numberMarks, amount)
+                                   .read(box);
+    if (reading.beginsWithNumber) {
+        reading.numberEnd = visible.typedPosition(reading.numberEnd);
+        reading.readEnd = visible.typedReadEnd(reading.readEnd);
+    }
+    return reading;
 }
 
 double ConvertNumberText(QStringView text, const RegionalSettings &regional)
@@ -717,8 +733,10 @@ QString DescribeEntryReading(QStringView text, const EntryReading &reading,
     const QStringView rest = text.sliced(reading.readEnd);
     QString left = rest.toString();
     if (rest.size() > Shown) {
-        const qsizetype cut = rest[Shown - 1].isHighSurrogate() ? Shown - 2 : Shown - 1;
+        const qsizetype cut = rest[Shown - 2].isHighSurrogate() ? Shown - 2 : Shown - 1;
         left = rest.left(cut).toString() + u'\u2026';
     }
-    return QStringLiteral("Read as %1: \u201c%2\u201d was not read").arg(value, left);
+    // The rest is isolated (FSI ... PDI), so that no override or
+    // right-to-left text in it reorders the sentence round it.
+    return QStringLiteral("Read as %1: \u201c\u2068%2\u2069\u201d was not read").arg(value, left);
 }

@@ -8,11 +8,14 @@
 
 #include <memory>
 
-// Invisible marks that right-to-left text carries: skipped around signs and
-// symbols when reading, left out of symbols when writing.
+// Invisible marks that right-to-left text and pasting carry: the direction
+// marks, embeddings, overrides and isolates, the zero-width space, the word
+// joiner and the byte order mark. Reading skips them anywhere in an entry;
+// writing leaves them out of symbols.
 inline bool isFormatMark(char16_t c)
 {
-    return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x200b || c == 0x200e || c == 0x200f || c == 0x061c || c == 0x2060 || c == 0xfeff
+            || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // The forms of a minus sign that reading takes: in the entries, and in the
@@ -56,6 +59,9 @@ struct EntryMarks
     // digits, by the program or the C library; elsewhere a dash there
     // closes the price.
     bool minusAfter = false;
+    // Amounts only: a black or white triangle before the number is a minus,
+    // as Japanese accounts write it ("▲1,200").
+    bool triangleMinus = false;
 };
 
 // Every currency symbol and ISO code that Qt's data names for any region,

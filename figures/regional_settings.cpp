@@ -211,6 +211,7 @@ void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfNam
     // What a user may type before an amount: the symbol as the amounts show
     // it, and the ISO code.
     data.amountMarks.currencySymbols = distinctSymbols({ money.symbol, money.isoCode });
+    data.amountMarks.triangleMinus = name.territory == u"JP";
 }
 
 } // namespace

@@ -506,6 +506,29 @@ void TestNumberText::readsAmountsAsPeopleWriteThem_data()
     // Blanks after a leading minus.
     QTest::newRow("minus: fr_FR blank after it") << "fr_FR" << QString("- 8,50 \u20ac") << -8.5;
     QTest::newRow("minus: en_US blank, then the symbol") << "en_US" << "- $5" << -5.0;
+
+    // What pasting wraps round an entry or leaves inside it is read through.
+    QTest::newRow("paste: zero-width space inside") << "en_US" << QString("48\u200b.20") << 48.2;
+    QTest::newRow("paste: word joiner between groups") << "en_US" << QString("1,\u2060234") << 1234.0;
+    QTest::newRow("paste: byte order mark inside") << "de_DE" << QString("62\ufeff,10") << 62.1;
+    QTest::newRow("paste: he_IL embedding round it")
+            << "he_IL" << QString("\u202b48.20 \u20aa\u202c") << 48.2;
+    QTest::newRow("paste: ar_EG override before the minus")
+            << "ar_EG" << QString("\u202e-\u0665\u202c") << -5.0;
+    QTest::newRow("paste: en_GB typographic quotes") << "en_GB" << QString("\u201848.20\u2019") << 48.2;
+    QTest::newRow("paste: fr_FR guillemets") << "fr_FR" << QString("\u00ab48,20\u00bb") << 48.2;
+    QTest::newRow("paste: de_DE low-high quotes") << "de_DE" << QString("\u201e62,10 \u20ac\u201c") << 62.1;
+    QTest::newRow("paste: ja_JP corner brackets") << "ja_JP" << QString("\u300c\u00a51,500\u300d") << 1500.0;
+    QTest::newRow("paste: spreadsheet apostrophe") << "en_US" << "'48.20" << 48.2;
+    QTest::newRow("paste: one apostrophe only") << "en_US" << "''48.20" << 0.0;
+    QTest::newRow("paste: a quote never closed") << "en_US" << QString("\u201c48.20") << 0.0;
+    QTest::newRow("brackets: symbol before them") << "en_US" << "$ (48.20)" << -48.2;
+    QTest::newRow("brackets: symbol joined before them") << "en_US" << "$(48.20)" << -48.2;
+    QTest::newRow("brackets: symbol after them") << "de_DE" << QString("(48,20) \u20ac") << -48.2;
+    QTest::newRow("triangle: ja_JP black") << "ja_JP" << QString("\u25b21,200") << -1200.0;
+    QTest::newRow("triangle: ja_JP white") << "ja_JP" << QString("\u25b31,200") << -1200.0;
+    QTest::newRow("triangle: ja_JP before the yen") << "ja_JP" << QString("\u25b2\u00a51,200") << -1200.0;
+    QTest::newRow("triangle: stays no number in en_US") << "en_US" << QString("\u25b21,200") << 0.0;
 }
 
 void TestNumberText::readsAmountsAsPeopleWriteThem()
@@ -557,7 +580,7 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("cost dash closer") << "ja_JP" << cost << QString("\u00a51,500-") << "";
     QTest::newRow("cost symbol after") << "de_DE" << cost << QString("62,- \u20ac") << "";
     QTest::newRow("two numbers") << "en_US" << km << "100 25"
-                                 << QString("Read as 100: \u201c 25\u201d was not read");
+                                 << QString("Read as 100: \u201c\u2068 25\u2069\u201d was not read");
     QTest::newRow("letters") << "en_US" << km << "abc"
                              << "Read as 0: the text does not begin with a number";
     QTest::newRow("blanks only") << "en_US" << litres << "   "
@@ -565,24 +588,44 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("bracket left open") << "en_US" << cost << "(8.50"
                                        << "Read as 0: the text does not begin with a number";
     QTest::newRow("cost per litre") << "en_US" << cost << "62.10$/L"
-                                    << QString("Read as 62.1: \u201c/L\u201d was not read");
+                                    << QString("Read as 62.1: \u201c\u2068/L\u2069\u201d was not read");
     QTest::newRow("a letter after the number") << "en_US" << km << "1.5k"
-                                               << QString("Read as 1.5: \u201ck\u201d was not read");
+                                               << QString("Read as 1.5: \u201c\u2068k\u2069\u201d was not read");
     QTest::newRow("a unit runs on") << "en_US" << km << "100kmh"
-                                    << QString("Read as 100: \u201ckmh\u201d was not read");
+                                    << QString("Read as 100: \u201c\u2068kmh\u2069\u201d was not read");
     QTest::newRow("the other box's unit") << "en_US" << litres << "45 km"
-                                          << QString("Read as 45: \u201c km\u201d was not read");
+                                          << QString("Read as 45: \u201c\u2068 km\u2069\u201d was not read");
     QTest::newRow("a short word is a currency marker") << "en_US" << cost << "62.10 per" << "";
     QTest::newRow("a long word is none") << "en_US" << cost << "62.10 dollars"
-                                         << QString("Read as 62.1: \u201c dollars\u201d was not read");
+                                         << QString("Read as 62.1: \u201c\u2068 dollars\u2069\u201d was not read");
     QTest::newRow("German number form") << "de_DE" << km << "45,5 km x"
-                                        << QString("Read as 45,5: \u201c x\u201d was not read");
+                                        << QString("Read as 45,5: \u201c\u2068 x\u2069\u201d was not read");
     QTest::newRow("Arabic-Indic digits")
             << "ar_EG" << km << QString("\u0661\u0660\u0660 25")
-            << QString("Read as \u0661\u0660\u0660: \u201c 25\u201d was not read");
+            << QString("Read as \u0661\u0660\u0660: \u201c\u2068 25\u2069\u201d was not read");
+    QTest::newRow("paste: invisible marks count as read")
+            << "en_US" << cost << QString("\u202a$48\u200b.20\u202c\u2060") << "";
+    QTest::newRow("paste: quotes round the whole entry") << "en_GB" << cost
+                                                         << QString(" \u201c48.20\u201d ") << "";
+    QTest::newRow("paste: apostrophe") << "en_US" << litres << "'45.4 L" << "";
+    QTest::newRow("paste: the closing quote unread after a rest")
+            << "en_US" << km << QString("\u201c100 x\u201d")
+            << QString("Read as 100: \u201c\u2068 x\u201d\u2069\u201d was not read");
+    QTest::newRow("brackets: symbol before them") << "en_US" << cost << "$ (48.20)" << "";
+    QTest::newRow("triangle: ja_JP") << "ja_JP" << cost << QString("\u25b21,200\u5186") << "";
+    QTest::newRow("an override typed is isolated")
+            << "en_US" << km << QString("100 \u202e25 km")
+            << QString("Read as 100: \u201c\u2068 \u202e25 km\u2069\u201d was not read");
+    QTest::newRow("a cut keeps a surrogate pair whole")
+            << "en_US" << km << QString("1" + QString(22, u'x') + QString::fromUcs4(U"\U0001f600") + QString(9, u'x'))
+            << QString("Read as 1: \u201c\u2068" + QString(22, u'x') + "\u2026\u2069\u201d was not read");
+    QTest::newRow("a cut keeps a pair that ends the kept part")
+            << "en_US" << km << QString("1" + QString(21, u'x') + QString::fromUcs4(U"\U0001f600") + QString(9, u'x'))
+            << QString("Read as 1: \u201c\u2068" + QString(21, u'x') + QString::fromUcs4(U"\U0001f600")
+                       + "\u2026\u2069\u201d was not read");
     QTest::newRow("a long rest is cut") << "en_US" << km << QString("1" + QString(40, u'x'))
-                                        << QString("Read as 1: \u201c" + QString(23, u'x')
-                                                   + "\u2026\u201d was not read");
+                                        << QString("Read as 1: \u201c\u2068" + QString(23, u'x')
+                                                   + "\u2026\u2069\u201d was not read");
 }
 
 void TestNumberText::judgesWhatWasReadWhole()

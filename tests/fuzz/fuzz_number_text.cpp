@@ -91,7 +91,10 @@ Folded fold(QStringView text, const EntryMarks &marks, bool amount)
             token = U'M';
         else if (c == U'+' || c == 0xfe62 || c == 0xff0b)
             token = U'+';
-        else if (c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069))
+        else if (amount && marks.triangleMinus && (c == 0x25b2 || c == 0x25b3))
+            token = U'-';
+        else if (c == 0x200b || c == 0x200e || c == 0x200f || c == 0x061c || c == 0x2060 || c == 0xfeff
+                 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069))
             token = U'F';
         else if (c == U'e' || c == U'E' || c == 0xff45 || c == 0xff25)
             token = U'e';
@@ -237,8 +240,38 @@ std::size_t groupedEnd(const Walk &w, std::size_t start, std::size_t firstEnd, c
     return end;
 }
 
-std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount)
+// The entry without the invisible marks pasting leaves anywhere in it, and
+// inside the quotes round the whole of it or after one leading apostrophe.
+QString unwrapped(QStringView typed)
 {
+    QString text;
+    for (const QChar c : typed) {
+        const char16_t u = c.unicode();
+        if (!(u == 0x200b || u == 0x200e || u == 0x200f || u == 0x061c || u == 0x2060 || u == 0xfeff
+              || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)))
+            text += c;
+    }
+    const QString trimmed = text.trimmed();
+    // Each pair as opening then closing quote.
+    static const std::u16string_view pairs = u"\"\"''\u2018\u2019\u2019\u2019\u201c\u201d\u201d\u201d"
+                                             u"\u201e\u201c\u201e\u201d\u201a\u2018\u201a\u2019\u00ab\u00bb"
+                                             u"\u00bb\u00ab\u00bb\u00bb\u2039\u203a\u203a\u2039\u300c\u300d"
+                                             u"\u300e\u300f\uff02\uff02\uff07\uff07\u301d\u301e\u301d\u301f"
+                                             u"\u2018\u2018";
+    if (trimmed.size() >= 2) {
+        for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            if (trimmed.front() == pairs[k] && trimmed.back() == pairs[k + 1])
+                return trimmed.sliced(1, trimmed.size() - 2);
+        }
+    }
+    if (trimmed.startsWith(u'\''))
+        return trimmed.sliced(1);
+    return text;
+}
+
+std::string referenceSpan(QStringView typed, const EntryMarks &marks, bool amount)
+{
+    const QString text = unwrapped(typed);
     const Folded folded = fold(text, marks, amount);
     const Tokens &t = folded.t;
     Walk w{ t };
@@ -284,13 +317,14 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
     };
 
     w.skip(U" _F");
+    bool symbol = marker(w);
     bool bracketed = false;
     if (amount && w.at(w.i) == U'(') {
         bracketed = true;
         ++w.i;
         w.skip(U" _F");
+        symbol = symbol || marker(w);
     }
-    const bool symbol = marker(w);
     bool negative = false;
     if (w.at(w.i) == U'-' || w.at(w.i) == U'+') {
         negative = w.at(w.i) == U'-';

@@ -28,18 +28,6 @@ icu::UnicodeString toIcu(const QString &text)
     return { reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()) };
 }
 
-// ICU's name for the locale: the script that the modifier names goes in as
-// its subtag (sr_Latn_RS, ks_Deva_IN).
-std::string icuLocaleId(const LocaleName &name)
-{
-    QString id = name.language;
-    if (const QString script = name.script(); !script.isEmpty())
-        id += u'_' + script;
-    if (!name.territory.isEmpty())
-        id += u'_' + name.territory;
-    return id.toStdString();
-}
-
 // Whether ICU's data has the region: names that it lacks fall back to a bare
 // language ("ia_FR" to ia) or to the root ("li_NL"); aliases resolve
 // ("sr_RS" to sr_Cyrl_RS).
@@ -173,7 +161,7 @@ private:
 
 std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QString &zeroDigit)
 {
-    const std::string id = icuLocaleId(monetary);
+    const std::string id = monetary.icuId().toStdString();
     if (!icuHasRegion(monetary, id))
         return nullptr;
     UErrorCode status = U_ZERO_ERROR;

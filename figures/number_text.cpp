@@ -4,6 +4,7 @@
 // told apart as groups or the decimal mark, and the digits chosen are handed
 // to from_chars as one plain ASCII number.
 #include "figures/figures.h"
+#include "figures/reading_words.h"
 #include "figures/regional_data.h"
 #include "figures/visible_entry.h"
 
@@ -73,15 +74,6 @@ bool isArabicIndicDigit(char16_t c)
     return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06f0 && c <= 0x06f9);
 }
 
-// The unit words that each number box takes after its number, longest first.
-constexpr std::array<const char16_t *, 4> KilometreUnits{ u"kilometres", u"kilometers", u"kms",
-                                                          u"km" };
-constexpr std::array<const char16_t *, 6> LitreUnits{ u"litres", u"liters", u"ltr",
-                                                      u"lt",     u"l",      u"\u2113" };
-
-// A currency word by its shape: at most this many letters ("Rs.", "KSh").
-constexpr int CurrencyWordLetters = 4;
-
 // A digit of any script: its value and length in UTF-16 units, or -1.
 struct Digit
 {
@@ -92,8 +84,11 @@ struct Digit
 class EntryScanner
 {
 public:
-    EntryScanner(QStringView text, const EntryMarks &marks, bool amount)
-        : m_text(text), m_marks(marks), m_amount(amount)
+    EntryScanner(QStringView text, const EntryMarks &marks, const WordTable *currencyWords)
+        : m_text(text),
+          m_marks(marks),
+          m_amount(currencyWords != nullptr),
+          m_currencyWords(currencyWords)
     {
         // Every data source's decimal mark, and in a three-decimal currency
         // either mark, groups only where the number shows it does.
@@ -101,7 +96,7 @@ public:
             m_pointDecimal = m_pointDecimal || markOf(decimal) == Mark::Point;
             m_commaDecimal = m_commaDecimal || markOf(decimal) == Mark::Comma;
         }
-        if (amount && marks.threeDecimals)
+        if (m_amount && marks.threeDecimals)
             m_pointDecimal = m_commaDecimal = true;
     }
 
@@ -199,16 +194,43 @@ private:
 
     qsizetype unitLength(qsizetype pos, EntryBox box) const
     {
-        const auto matching = [this, pos](const auto &units) -> qsizetype {
-            for (const char16_t *unit : units) {
-                const QStringView word(unit);
-                if (m_text.sliced(pos).startsWith(word, Qt::CaseInsensitive)
-                    && letterLength(pos + word.size()) == 0)
-                    return word.size();
-            }
+        return wordLength(pos, box == EntryBox::Kilometres ? kilometreWords() : litreWords());
+    }
+
+    // The longest word of the table here, in any case and width, with any
+    // blank for its blanks, and a point after it where it ends in a letter
+    // ("km.", "Rs.500"); not running on into another letter.
+    qsizetype wordLength(qsizetype pos, const WordTable &table) const
+    {
+        const auto words = table.byFirst.constFind(foldedForWords(at(pos)));
+        if (words == table.byFirst.cend())
             return 0;
-        };
-        return box == EntryBox::Kilometres ? matching(KilometreUnits) : matching(LitreUnits);
+        for (const QString &word : *words) {
+            if (!wordAt(pos, word))
+                continue;
+            qsizetype end = pos + word.size();
+            if (!word.back().isLetter() && !word.back().isMark())
+                return end - pos;
+            if (at(end) == u'.')
+                ++end;
+            if (letterLength(end) == 0)
+                return end - pos;
+        }
+        return 0;
+    }
+
+    bool wordAt(qsizetype pos, QStringView word) const
+    {
+        if (word.size() > m_text.size() - pos)
+            return false;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const char16_t typed = m_text[pos + i].unicode();
+            const char16_t wanted = word[i].unicode();
+            if (typed != wanted && !(QChar::isSpace(typed) && QChar::isSpace(wanted))
+                && foldedForWords(typed) != foldedForWords(wanted))
+                return false;
+        }
+        return true;
     }
 
     char16_t at(qsizetype pos) const { return pos < m_text.size() ? m_text[pos].unicode() : 0; }
@@ -284,45 +306,15 @@ private:
         return true;
     }
 
-    // The longest currency marker here: a symbol or ISO code of this or any
-    // region, in any case, or a word of the currency's shape.
+    // The longest currency marker here: a currency sign, or a word that
+    // names a currency for anyone or in this region (reading_words.h).
     qsizetype markerLength(qsizetype pos) const
     {
         if (pos >= m_text.size())
             return 0;
-        qsizetype longest = wordMarkerLength(pos);
-        for (const QString &symbol : m_marks.currencySymbols) {
-            if (symbol.size() > longest && symbolAt(pos, symbol))
-                longest = symbol.size();
-        }
-        const CurrencySymbolTable &table = everyRegionsCurrencySymbols();
-        const auto symbols = table.byFirst.constFind(QChar::toCaseFolded(char32_t(at(pos))));
-        if (symbols != table.byFirst.cend()) {
-            for (const QString &symbol : *symbols) {
-                if (symbol.size() <= longest)
-                    break; // longest first
-                if (symbolAt(pos, symbol))
-                    longest = symbol.size();
-            }
-        }
-        return longest;
-    }
-
-    // The symbol here in any case, with any blank for its blanks ("F CFA").
-    bool symbolAt(qsizetype pos, QStringView symbol) const
-    {
-        if (symbol.isEmpty() || symbol.size() > m_text.size() - pos)
-            return false;
-        for (qsizetype i = 0; i < symbol.size(); ++i) {
-            const QChar typed = m_text[pos + i];
-            const QChar wanted = symbol[i];
-            if (typed != wanted && !(typed.isSpace() && wanted.isSpace())
-                && typed.toCaseFolded() != wanted.toCaseFolded())
-                return false;
-        }
-        // A symbol that ends in a letter is a word of its own: "D" is no
-        // marker in "dollars".
-        return !symbol.back().isLetterOrNumber() || letterLength(pos + symbol.size()) == 0;
+        const qsizetype sign = isCurrencySign(pos) ? 1 : 0;
+        return std::max({ sign, wordLength(pos, everyRegionsCurrencySymbols()),
+                          wordLength(pos, *m_currencyWords) });
     }
 
     bool isCurrencySign(qsizetype pos) const
@@ -342,34 +334,6 @@ private:
         while (pos + length < m_text.size() && m_text[pos + length].isMark())
             ++length;
         return length;
-    }
-
-    // A currency word by its shape: up to four letters with optional points,
-    // alone or joined to a currency sign or a slash ("Rs.", "US$", "S/.",
-    // "KSh", "ج.م."), and not followed by another letter; or a lone currency
-    // sign.
-    qsizetype wordMarkerLength(qsizetype pos) const
-    {
-        const bool signFirst = isCurrencySign(pos);
-        qsizetype end = signFirst ? pos + 1 : pos;
-        int letters = 0;
-        while (const qsizetype length = letterLength(end)) {
-            if (++letters > CurrencyWordLetters)
-                return signFirst ? 1 : 0;
-            end += length;
-            if (at(end) == u'.')
-                ++end;
-        }
-        if (letters == 0)
-            return signFirst ? 1 : 0;
-        if (!signFirst && isCurrencySign(end)) {
-            ++end;
-        } else if (!signFirst && at(end) == u'/' && !isPriceDash(at(end + 1))) {
-            ++end;
-            if (at(end) == u'.')
-                ++end;
-        }
-        return end - pos;
     }
 
     // The currency's own sign here, written for the decimal mark ("62€10").
@@ -681,6 +645,7 @@ private:
     QStringView m_text;
     const EntryMarks &m_marks;
     bool m_amount = false;
+    const WordTable *m_currencyWords = nullptr; // amounts only
     bool m_pointDecimal = false;
     bool m_commaDecimal = false;
 
@@ -701,7 +666,8 @@ EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSetting
     const RegionalData &data = regional.data();
     const VisibleEntry visible(text);
     EntryReading reading = EntryScanner(visible.text(),
-                                        amount ? data.amountMarks : data.numberMarks, amount)
+                                        amount ? data.amountMarks : data.numberMarks,
+                                        amount ? &data.currencyWords() : nullptr)
                                    .read(box);
     if (reading.beginsWithNumber) {
         reading.numberEnd = visible.typedPosition(reading.numberEnd);

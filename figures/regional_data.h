@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "figures/reading_words.h"
+
 #include <memory>
+#include <mutex>
+#include <string>
 
 // Invisible marks that right-to-left text and pasting carry: the direction
 // marks, embeddings, overrides and isolates, the zero-width space, the word
@@ -51,7 +55,7 @@ struct EntryMarks
     int secondaryGroupSize = 0; // digits in every group before it: 2 in the lakh form
     QString exponential; // the locale's own exponent mark, beyond e and E
     bool persianDigits = false; // '/' between Persian digits is the decimal mark
-    QStringList currencySymbols; // amounts only: the symbol and ISO code, longest first
+    QStringList currencySymbols; // amounts only: the writer's symbol and ISO code, longest first
     // Amounts only: the currency has three decimals, so a lone mark before
     // three digits is its decimal mark.
     bool threeDecimals = false;
@@ -63,16 +67,6 @@ struct EntryMarks
     // as Japanese accounts write it ("▲1,200").
     bool triangleMinus = false;
 };
-
-// Every currency symbol and ISO code that Qt's data names for any region,
-// each once, longest first, and by its case-folded first character. Built
-// at its first use, as reading a cost first needs it.
-struct CurrencySymbolTable
-{
-    QStringList symbols;
-    QHash<char32_t, QStringList> byFirst;
-};
-const CurrencySymbolTable &everyRegionsCurrencySymbols();
 
 class MoneyWriter; // figures/money_writer.h
 
@@ -87,4 +81,23 @@ struct RegionalData
     EntryMarks numberMarks;
     EntryMarks amountMarks; // from the data that moneyWriter writes with
     std::shared_ptr<const MoneyWriter> moneyWriter;
+
+    // What names the monetary region's currency in the cost box (see
+    // regionCurrencyWords): read from ICU at the first cost read, never
+    // at start-up.
+    const WordTable &currencyWords() const
+    {
+        std::call_once(m_currencyWordsRead, [this] {
+            m_currencyWords = regionCurrencyWords(icuMonetaryLocale, currencyCode,
+                                                  ownCurrencySymbols);
+        });
+        return m_currencyWords;
+    }
+    std::string icuMonetaryLocale; // "de_CH", "sr_Latn_RS"; empty for C
+    QString currencyCode;
+    QStringList ownCurrencySymbols; // the writer's, Qt's and the C library's, and the code
+
+private:
+    mutable std::once_flag m_currencyWordsRead;
+    mutable WordTable m_currencyWords;
 };

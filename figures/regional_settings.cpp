@@ -198,7 +198,8 @@ void setNumbers(RegionalData &data, const QtLocaleOfName &qt,
 
 // Money is written by ICU or the C library (money_writer.h); the marks
 // that the cost box reads come from the same writer.
-void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfName &qt)
+void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfName &qt,
+                 const std::optional<SystemLocale> &monetary)
 {
     data.currency = qt.exact ? qt.locale : QLocale::c();
     data.moneyWriter = moneyWriterFor(
@@ -212,6 +213,13 @@ void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfNam
     // it, and the ISO code.
     data.amountMarks.currencySymbols = distinctSymbols({ money.symbol, money.isoCode });
     data.amountMarks.triangleMinus = name.territory == u"JP";
+    data.icuMonetaryLocale = name.icuId().toStdString();
+    data.currencyCode = money.isoCode;
+    data.ownCurrencySymbols = { money.symbol, money.isoCode };
+    if (qt.exact)
+        data.ownCurrencySymbols << qt.locale.currencySymbol(QLocale::CurrencySymbol);
+    if (monetary)
+        data.ownCurrencySymbols << monetary->currencySymbol << monetary->internationalSymbol;
 }
 
 } // namespace
@@ -230,7 +238,7 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
                                                                            : systemLocale(monetary);
     setNumbers(*settings, qtLocaleOfName(splitLocaleName(numeric)), numericSystem);
     const LocaleName monetaryName = splitLocaleName(monetary);
-    setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName));
+    setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName), monetarySystem);
     RegionalSettings regional(settings);
     addReadingMarks(*settings, regional, numericSystem, monetarySystem);
     return regional;
@@ -241,36 +249,12 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> monetarySystem = systemLocale(currency.name());
     setNumbers(*settings, { numbers, true }, std::nullopt);
-    setCurrency(*settings, splitLocaleName(currency.name()), { currency, true });
+    setCurrency(*settings, splitLocaleName(currency.name()), { currency, true }, monetarySystem);
     m_data = settings;
     addReadingMarks(*settings, *this, std::nullopt, monetarySystem);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }
-
-// Built once, at the first cost read, from Qt's data for every region. The
-// C library's data for every region is left out: opening each of its
-// locales takes some 65 ms, most of it on names it lacks, and adds only one
-// symbol beyond the currency words by their shape ("MANAT"); the user's
-// own locale's C library symbols are read with its marks.
-const CurrencySymbolTable &everyRegionsCurrencySymbols()
-{
-    static const CurrencySymbolTable table = [] {
-        QStringList symbols;
-        const QList<QLocale> locales = QLocale::matchingLocales(
-                QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-        for (const QLocale &locale : locales) {
-            symbols << locale.currencySymbol(QLocale::CurrencySymbol)
-                    << locale.currencySymbol(QLocale::CurrencyIsoCode);
-        }
-        CurrencySymbolTable built;
-        built.symbols = distinctSymbols(symbols);
-        for (const QString &symbol : std::as_const(built.symbols))
-            built.byFirst[QChar::toCaseFolded(char32_t(symbol[0].unicode()))] << symbol;
-        return built;
-    }();
-    return table;
-}
 
 const QLocale &RegionalSettings::numbers() const
 {

@@ -138,9 +138,9 @@ void TestEntryMark::markStaysOnTheFailurePath()
 void TestEntryMark::markSaysTheNumberInTheRegionalForm()
 {
     QVERIFY(openWindow(RegionalSettings(QLocale(QLocale::German, QLocale::Germany))));
-    fill(QStringLiteral("100"), QStringLiteral("45,4 Liter"), QStringLiteral("62,10 \u20ac"));
+    fill(QStringLiteral("100"), QStringLiteral("45,4 gal"), QStringLiteral("62,10 \u20ac"));
     control<QPushButton>("cmdGo")->click();
-    QCOMPARE(markOf(box("txtLitres")), QString("Read as 45,4: \u201c\u2068 Liter\u2069\u201d was not read"));
+    QCOMPARE(markOf(box("txtLitres")), QString("Read as 45,4: \u201c\u2068 gal\u2069\u201d was not read"));
     QCOMPARE(markOf(box("txtCost")), QString());
 }
 

@@ -595,9 +595,52 @@ void TestNumberText::judgesWhatWasReadWhole_data()
                                     << QString("Read as 100: \u201c\u2068kmh\u2069\u201d was not read");
     QTest::newRow("the other box's unit") << "en_US" << litres << "45 km"
                                           << QString("Read as 45: \u201c\u2068 km\u2069\u201d was not read");
-    QTest::newRow("a short word is a currency marker") << "en_US" << cost << "62.10 per" << "";
-    QTest::newRow("a long word is none") << "en_US" << cost << "62.10 dollars"
-                                         << QString("Read as 62.1: \u201c\u2068 dollars\u2069\u201d was not read");
+    // A word counts as read only for what the data says it is.
+    QTest::newRow("words: a short word by its shape alone") << "en_US" << cost << "62.10 per"
+            << QString("Read as 62.1: \u201c\u2068 per\u2069\u201d was not read");
+    QTest::newRow("words: the currency's noun in the region's language") << "en_US" << cost << "62.10 dollars" << "";
+    QTest::newRow("words: fr_FR euros") << "fr_FR" << cost << "62,10 euros" << "";
+    QTest::newRow("words: de_DE Euro") << "de_DE" << cost << "62,10 Euro" << "";
+    QTest::newRow("words: ru_RU plural") << "ru_RU" << cost << QString("620 \u0440\u0443\u0431\u043b\u0435\u0439") << "";
+    QTest::newRow("words: another currency's name") << "en_US" << cost << "62.10 euros"
+            << QString("Read as 62.1: \u201c\u2068 euros\u2069\u201d was not read");
+    QTest::newRow("words: any ISO code") << "en_US" << cost << "62.10 NOK" << "";
+    QTest::newRow("words: another region's symbol with a sign") << "de_DE" << cost << "A$62.10" << "";
+    QTest::newRow("words: a written form CLDR lacks") << "en_US" << cost << "62.10 KD" << "";
+    QTest::newRow("words: another region's letters-only symbol") << "en_US" << cost << "62.10 kr"
+            << QString("Read as 62.1: \u201c\u2068 kr\u2069\u201d was not read");
+    QTest::newRow("words: stays in its own region") << "sv_SE" << cost << "62,10 kr" << "";
+    QTest::newRow("words: Ft elsewhere") << "de_DE" << cost << "1.234 Ft"
+            << QString("Read as 1234: \u201c\u2068 Ft\u2069\u201d was not read");
+    QTest::newRow("words: Ft in hu_HU") << "hu_HU" << cost << "1 234 Ft" << "";
+    QTest::newRow("words: a litre is no money") << "en_US" << cost << "4.5 L"
+            << QString("Read as 4.5: \u201c\u2068 L\u2069\u201d was not read");
+    QTest::newRow("words: a kilometre is no money") << "en_US" << cost << "300 km"
+            << QString("Read as 300: \u201c\u2068 km\u2069\u201d was not read");
+    QTest::newRow("words: nor in Cyrillic") << "ru_RU" << cost << QString("45,4 \u043b")
+            << QString("Read as 45,4: \u201c\u2068 \u043b\u2069\u201d was not read");
+    QTest::newRow("words: KM is the marka in bs_BA") << "bs_BA" << cost << "300 KM" << "";
+    QTest::newRow("words: L is the lempira in es_HN") << "es_HN" << cost << "L 100.00" << "";
+    QTest::newRow("units: ru_RU") << "ru_RU" << km << QString("300 \u043a\u043c") << "";
+    QTest::newRow("units: it_IT") << "it_IT" << litres << "45,4 litri" << "";
+    QTest::newRow("units: ja_JP colloquial") << "ja_JP" << km << QString("100 \u30ad\u30ed") << "";
+    QTest::newRow("units: ja_JP litres") << "ja_JP" << litres << QString("45 \u30ea\u30c3\u30c8\u30eb") << "";
+    QTest::newRow("units: ko_KR colloquial") << "ko_KR" << km << QString("100 \ud0ac\ub85c") << "";
+    QTest::newRow("units: zh_CN joined") << "zh_CN" << litres << QString("45.4\u5347") << "";
+    QTest::newRow("units: fr_FR plural") << "fr_FR" << km << QString("100 kilom\u00e8tres") << "";
+    QTest::newRow("units: de_DE Liter") << "de_DE" << litres << "45,4 Liter" << "";
+    QTest::newRow("units: de_CH short in Latin") << "de_CH" << litres << "45.4 lts" << "";
+    QTest::newRow("units: ltrs") << "en_GB" << litres << "45.4 ltrs" << "";
+    QTest::newRow("units: full-width") << "ja_JP" << km << QString("\uff11\uff10\uff10\uff4b\uff4d") << "";
+    QTest::newRow("units: final point") << "es_ES" << km << "100 km." << "";
+    QTest::newRow("units: miles mark") << "en_US" << km << "100 mi"
+            << QString("Read as 100: \u201c\u2068 mi\u2069\u201d was not read");
+    QTest::newRow("units: gallons mark") << "en_US" << litres << "12 gal"
+            << QString("Read as 12: \u201c\u2068 gal\u2069\u201d was not read");
+    QTest::newRow("units: kilograms mark") << "en_US" << litres << "12 kg"
+            << QString("Read as 12: \u201c\u2068 kg\u2069\u201d was not read");
+    QTest::newRow("units: a consumption marks") << "de_DE" << litres << "6,5 L/100 km"
+            << QString("Read as 6,5: \u201c\u2068/100 km\u2069\u201d was not read");
     QTest::newRow("German number form") << "de_DE" << km << "45,5 km x"
                                         << QString("Read as 45,5: \u201c\u2068 x\u2069\u201d was not read");
     QTest::newRow("Arabic-Indic digits")

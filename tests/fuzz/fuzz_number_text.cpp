@@ -132,61 +132,51 @@ bool priceDash(QChar c)
             != std::u16string_view::npos;
 }
 
-// The text's length of a currency word by its shape at i: up to four letters
-// (each with its combining marks and an optional point), then perhaps a
-// currency sign or a slash and point; or a lone sign, which may also lead.
-qsizetype wordLength(QStringView text, qsizetype i)
+char16_t folded(QChar c)
 {
-    const auto sign = [&text](qsizetype k) {
-        return k < text.size() && text[k].category() == QChar::Symbol_Currency;
-    };
-    const bool signFirst = sign(i);
-    qsizetype k = i + (signFirst ? 1 : 0);
-    int letters = 0;
-    qsizetype length = 0;
-    while (letterAt(text, k, &length)) {
-        if (++letters > 4)
-            return signFirst ? 1 : 0;
-        k += length;
-        while (k < text.size() && text[k].isMark())
-            ++k;
-        if (k < text.size() && text[k] == u'.')
-            ++k;
-    }
-    if (letters == 0)
-        return signFirst ? 1 : 0;
-    if (!signFirst && sign(k))
-        return k + 1 - i;
-    if (!signFirst && k < text.size() && text[k] == u'/' && !(k + 1 < text.size() && priceDash(text[k + 1])))
-        return k + 1 + (k + 1 < text.size() && text[k + 1] == u'.' ? 1 : 0) - i;
-    return k - i;
+    char16_t u = c.unicode();
+    if (u >= 0xff01 && u <= 0xff5e)
+        u = char16_t(u - 0xfee0);
+    return QChar(u).toCaseFolded().unicode();
 }
 
-// The longest currency marker at i: a word by its shape, or a symbol of the
-// locale or of any region, in any case, with any blank for its blanks, and
-// not running on into a letter.
-qsizetype markerLength(QStringView text, qsizetype i, const EntryMarks &marks)
+// The length of the longest word of the list at i: in any case and width,
+// with any blank for its blanks, a point after it where it ends in a letter,
+// and not running on into a letter.
+qsizetype longestWord(QStringView text, qsizetype i, const QStringList &words)
+{
+    qsizetype longest = 0;
+    for (const QString &word : words) {
+        if (word.size() > text.size() - i)
+            continue;
+        bool same = true;
+        for (qsizetype k = 0; k < word.size() && same; ++k) {
+            const QChar typed = text[i + k];
+            same = (typed.isSpace() && word[k].isSpace()) || folded(typed) == folded(word[k]);
+        }
+        if (!same)
+            continue;
+        qsizetype end = i + word.size();
+        if (word.back().isLetter() || word.back().isMark()) {
+            if (end < text.size() && text[end] == u'.')
+                ++end;
+            if (letterAt(text, end))
+                continue;
+        }
+        longest = std::max(longest, end - i);
+    }
+    return longest;
+}
+
+// The longest currency marker at i: a currency sign, or a word that names
+// a currency for anyone or in the region.
+qsizetype markerLength(QStringView text, qsizetype i, const RegionalData &data)
 {
     if (i >= text.size())
         return 0;
-    qsizetype longest = wordLength(text, i);
-    const auto consider = [&](const QString &symbol) {
-        if (symbol.isEmpty() || symbol.size() > text.size() - i || symbol.size() <= longest)
-            return;
-        for (qsizetype k = 0; k < symbol.size(); ++k) {
-            const QChar typed = text[i + k];
-            if (!(typed.isSpace() && symbol[k].isSpace()) && typed.toCaseFolded() != symbol[k].toCaseFolded())
-                return;
-        }
-        if (symbol.back().isLetterOrNumber() && letterAt(text, i + symbol.size()))
-            return;
-        longest = symbol.size();
-    };
-    for (const QString &symbol : marks.currencySymbols)
-        consider(symbol);
-    for (const QString &symbol : everyRegionsCurrencySymbols().symbols)
-        consider(symbol);
-    return longest;
+    const qsizetype sign = text[i].category() == QChar::Symbol_Currency ? 1 : 0;
+    return std::max({ sign, longestWord(text, i, everyRegionsCurrencySymbols().words),
+                      longestWord(text, i, data.currencyWords().words) });
 }
 
 struct Walk
@@ -269,8 +259,9 @@ QString unwrapped(QStringView typed)
     return text;
 }
 
-std::string referenceSpan(QStringView typed, const EntryMarks &marks, bool amount)
+std::string referenceSpan(QStringView typed, const RegionalData &data, bool amount)
 {
+    const EntryMarks &marks = amount ? data.amountMarks : data.numberMarks;
     const QString text = unwrapped(typed);
     const Folded folded = fold(text, marks, amount);
     const Tokens &t = folded.t;
@@ -279,7 +270,7 @@ std::string referenceSpan(QStringView typed, const EntryMarks &marks, bool amoun
     const auto marker = [&](Walk &at) {
         if (!amount || at.i >= t.size())
             return false;
-        const qsizetype length = markerLength(text, folded.from[at.i], marks);
+        const qsizetype length = markerLength(text, folded.from[at.i], data);
         if (length == 0)
             return false;
         const qsizetype end = folded.from[at.i] + length;
@@ -469,8 +460,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     const double actual = amount ? ConvertAmountText(text, regional) : ConvertNumberText(text, regional);
-    const EntryMarks &marks = amount ? regional.data().amountMarks : regional.data().numberMarks;
-    const std::string span = referenceSpan(text, marks, amount);
+    const std::string span = referenceSpan(text, regional.data(), amount);
     const double expected = referenceValue(span);
     if (std::memcmp(&actual, &expected, sizeof actual) != 0) {
         std::fprintf(stderr, "span \"%.200s\": parser %.17g, strtod %.17g\n", span.c_str(),

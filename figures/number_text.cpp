@@ -96,8 +96,14 @@ public:
             m_pointDecimal = m_pointDecimal || markOf(decimal) == Mark::Point;
             m_commaDecimal = m_commaDecimal || markOf(decimal) == Mark::Comma;
         }
+        m_pointNamedDecimal = m_pointDecimal;
+        m_commaNamedDecimal = m_commaDecimal;
         if (m_amount && marks.threeDecimals)
             m_pointDecimal = m_commaDecimal = true;
+        for (const QString &group : marks.groupSeparators) {
+            m_pointGroups = m_pointGroups || markOf(group) == Mark::Point;
+            m_commaGroups = m_commaGroups || markOf(group) == Mark::Comma;
+        }
     }
 
     EntryReading read(EntryBox box)
@@ -108,6 +114,8 @@ public:
         reading.beginsWithNumber = true;
         reading.numberEnd = m_end;
         reading.readEnd = acceptedAfter(m_end, box);
+        reading.doubtfulMark = m_doubtfulMark;
+        reading.doubtfulMarkGroups = m_doubtfulMarkGroups;
         return reading;
     }
 
@@ -404,6 +412,24 @@ private:
         return true;
     }
 
+    // A lone mark before a whole group that may be the decimal mark: where
+    // the region's data also groups with it, it has two readings. It is
+    // read as the data that names it reads it (a source's decimal mark
+    // before the three-decimal habit), and noted as doubtful. True where
+    // it is read as a group.
+    bool loneRegionalMark(Mark kind)
+    {
+        const bool groups = (kind == Mark::Point && m_pointGroups)
+                || (kind == Mark::Comma && m_commaGroups);
+        if (!groups)
+            return false;
+        const bool namedDecimal = (kind == Mark::Point && m_pointNamedDecimal)
+                || (kind == Mark::Comma && m_commaNamedDecimal);
+        m_doubtfulMark = m_groups[1].markPos;
+        m_doubtfulMarkGroups = !namedDecimal;
+        return !namedDecimal;
+    }
+
     bool isRegionalDecimal(Mark m) const
     {
         return (m == Mark::Point && m_pointDecimal) || (m == Mark::Comma && m_commaDecimal);
@@ -551,7 +577,7 @@ private:
                         && m_groups[groups + 1].markBefore != kind;
                 const bool repeated = groups > 1;
                 if (!otherDecimalFollows && !repeated)
-                    groups = 0;
+                    groups = loneRegionalMark(kind) ? groups : 0;
             }
         }
         m_integerEnd = m_groups[groups].end;
@@ -648,6 +674,12 @@ private:
     const WordTable *m_currencyWords = nullptr; // amounts only
     bool m_pointDecimal = false;
     bool m_commaDecimal = false;
+    bool m_pointNamedDecimal = false; // by a data source, not by the three-decimal habit
+    bool m_commaNamedDecimal = false;
+    bool m_pointGroups = false; // by a data source
+    bool m_commaGroups = false;
+    qsizetype m_doubtfulMark = -1;
+    bool m_doubtfulMarkGroups = false;
 
     qsizetype m_pos = 0;
     std::vector<Group> m_groups;
@@ -672,6 +704,8 @@ EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSetting
     if (reading.beginsWithNumber) {
         reading.numberEnd = visible.typedPosition(reading.numberEnd);
         reading.readEnd = visible.typedReadEnd(reading.readEnd);
+        if (reading.doubtfulMark >= 0)
+            reading.doubtfulMark = visible.typedPosition(reading.doubtfulMark);
     }
     return reading;
 }
@@ -686,23 +720,45 @@ double ConvertAmountText(QStringView text, const RegionalSettings &regional)
     return ReadEntryText(text, EntryBox::Cost, regional).value;
 }
 
+namespace {
+
+// Text typed by the user, isolated (FSI ... PDI) so that no override or
+// right-to-left text in it reorders the sentence round it.
+QString quoted(QStringView typed)
+{
+    return u'\u201c' + (u'\u2068' + typed.toString() + u'\u2069') + u'\u201d';
+}
+
+} // namespace
+
 QString DescribeEntryReading(QStringView text, const EntryReading &reading,
                              const RegionalSettings &regional)
 {
-    if (reading.readEnd >= text.size())
+    const bool whole = reading.readEnd >= text.size();
+    const bool doubtful = reading.beginsWithNumber && reading.doubtfulMark >= 0
+            && reading.doubtfulMark < text.size();
+    if (whole && !doubtful)
         return {};
     const QString value = FormatGeneralNumber(reading.value, regional);
     if (!reading.beginsWithNumber)
         return QStringLiteral("Read as %1: the text does not begin with a number").arg(value);
-    // A long rest is cut, and not inside a character that takes two units.
-    constexpr qsizetype Shown = 24;
-    const QStringView rest = text.sliced(reading.readEnd);
-    QString left = rest.toString();
-    if (rest.size() > Shown) {
-        const qsizetype cut = rest[Shown - 2].isHighSurrogate() ? Shown - 2 : Shown - 1;
-        left = rest.left(cut).toString() + u'\u2026';
+    QStringList said;
+    if (!whole) {
+        // A long rest is cut, and not inside a character that takes two units.
+        constexpr qsizetype Shown = 24;
+        const QStringView rest = text.sliced(reading.readEnd);
+        QString left = rest.toString();
+        if (rest.size() > Shown) {
+            const qsizetype cut = rest[Shown - 2].isHighSurrogate() ? Shown - 2 : Shown - 1;
+            left = rest.left(cut).toString() + u'\u2026';
+        }
+        said << QStringLiteral("%1 was not read").arg(quoted(left));
     }
-    // The rest is isolated (FSI ... PDI), so that no override or
-    // right-to-left text in it reorders the sentence round it.
-    return QStringLiteral("Read as %1: \u201c\u2068%2\u2069\u201d was not read").arg(value, left);
+    if (doubtful) {
+        const QString mark = quoted(text.sliced(reading.doubtfulMark, 1));
+        said << (reading.doubtfulMarkGroups
+                         ? QStringLiteral("%1 may also be the decimal mark").arg(mark)
+                         : QStringLiteral("%1 may also separate thousands").arg(mark));
+    }
+    return QStringLiteral("Read as %1: %2").arg(value, said.join(QStringLiteral(", and ")));
 }

@@ -24,20 +24,24 @@ QString fromIcu(const UChar *text, int32_t length)
 
 // The kilometre's and litre's forms CLDR lacks: plurals of the short
 // forms and the words of everyday speech.
-constexpr std::array<const char16_t *, 8> KilometreHabits{ u"kilometres",   u"kilometers",
-                                                           u"kms",          u"km",
-                                                           u"klm",          u"\u30ad\u30ed",
-                                                           u"\ud0ac\ub85c", u"\u5343\u7c73" };
-constexpr std::array<const char16_t *, 9> LitreHabits{ u"litres", u"liters", u"ltrs",
-                                                       u"lts",    u"ltr",    u"lt",
-                                                       u"ltr.",   u"l",      u"\u2113" };
-
-// Written forms of a currency that CLDR lacks, each naming one currency.
-constexpr std::array<const char16_t *, 22> CurrencyHabits{
-    u"Rs.", u"Rs",  u"Fr.", u"SFr.", u"sFr.", u"KD",  u"BD",  u"RO",  u"JD",
-    u"Dhs", u"Dh",  u"DHS", u"KSh",  u"RMB",  u"S/.", u"Bs.", u"Rp.", u"\u0930\u0941.",
-    u"Tk",  u"NZ$", u"AU$", u"C$"
+constexpr std::array<const char16_t *, 7> KilometreHabits{
+    u"kilometres", u"kilometers", u"kms", u"km", u"\u30ad\u30ed", u"\ud0ac\ub85c", u"\u5343\u7c73"
 };
+constexpr std::array<const char16_t *, 8> LitreHabits{ u"litres", u"liters", u"ltrs", u"lts",
+                                                       u"ltr",    u"lt",     u"l",    u"\u2113" };
+
+// Written forms of a currency that CLDR lacks, each naming one currency
+// (or the rupee, whichever region's).
+constexpr std::array<const char16_t *, 19> CurrencyHabits{
+    u"Rs.", u"Rs",  u"Fr.", u"SFr.",          u"KD",  u"BD",  u"RO",
+    u"JD",  u"Dhs", u"Dh",  u"KSh",           u"RMB", u"S/.", u"Bs.",
+    u"Rp.", u"Tk",  u"NZ$", u"\u0930\u0941.", u"AU$"
+};
+
+// The words an account writes for a debit or a credit: each has two
+// readings, so none is ever taken as money.
+constexpr std::array<const char16_t *, 10> SignWords{ u"DR", u"CR",   u"Dr.",   u"Cr.", u"S",
+                                                      u"H",  u"Soll", u"Haben", u"Db",  u"Db." };
 
 template<std::size_t N>
 QStringList listOf(const std::array<const char16_t *, N> &words)
@@ -174,10 +178,12 @@ const WordTable &litreWords()
 
 namespace {
 
-// The kilometre's and the litre's words together: what is never money.
+// The kilometre's and the litre's words and the sign words: what is never
+// money, beyond the region's own symbols.
 const WordTable &unitWords()
 {
-    static const WordTable table = wordTableOf(kilometreWords().words + litreWords().words);
+    static const WordTable table = wordTableOf(kilometreWords().words + litreWords().words
+                                               + listOf(SignWords));
     return table;
 }
 

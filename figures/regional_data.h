@@ -51,6 +51,10 @@ struct EntryMarks
     // of them is a group on its own.
     QStringList decimalSeparators;
     QString groupSeparator; // empty where the locale writes no groups
+    // The group mark of every data source for the region (the writer's, the
+    // C library's), the regional one among them: a lone mark before three
+    // digits that is one of these and a decimal mark too has two readings.
+    QStringList groupSeparators;
     int primaryGroupSize = 0; // digits in the group next to the decimal mark; 0: no groups
     int secondaryGroupSize = 0; // digits in every group before it: 2 in the lakh form
     QString exponential; // the locale's own exponent mark, beyond e and E

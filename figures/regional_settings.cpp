@@ -156,12 +156,16 @@ void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
     EntryMarks &numbers = data.numberMarks;
     numbers.decimalSeparators = distinctMarks(
             { numbers.decimalSeparator, numeric ? numeric->decimalPoint : QString() });
+    numbers.groupSeparators = distinctMarks(
+            { numbers.groupSeparator, numeric ? numeric->thousandsSeparator : QString() });
 
     EntryMarks &amounts = data.amountMarks;
     const bool qtCurrency = data.currency != QLocale::c();
     amounts.decimalSeparators = distinctMarks(
             { amounts.decimalSeparator, qtCurrency ? data.currency.decimalPoint() : QString(),
               monetary ? monetary->monetaryDecimalPoint : QString() });
+    amounts.groupSeparators = distinctMarks(
+            { amounts.groupSeparator, monetary ? monetary->monetaryThousandsSeparator : QString() });
     const int decimals = writtenDecimals(FormatCurrencyValue(1.0, regional), amounts);
     // Where the program writes money without decimals, not the mark it
     // groups with ("₭1.235" in lo_LA, whose C library data has "." for

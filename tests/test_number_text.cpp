@@ -467,6 +467,7 @@ void TestNumberText::readsAmountsAsPeopleWriteThem_data()
     QTest::newRow("dash: de_DE for the decimals") << "de_DE" << QString("62,- \u20ac") << 62.0;
     QTest::newRow("dash: de_CH en dash") << "de_CH" << QString("62.\u2013") << 62.0;
     QTest::newRow("dash: de_CH after a word") << "de_CH" << QString("Fr. 62.\u2013") << 62.0;
+    QTest::newRow("dash: de_CH em dash") << "de_CH" << QString("Fr. 62.\u2014") << 62.0;
     QTest::newRow("dash: nl_NL after the symbol") << "nl_NL" << QString("\u20ac 62,-") << 62.0;
     QTest::newRow("dash: da_DK before the symbol") << "da_DK" << "62,- kr." << 62.0;
     QTest::newRow("dash: cs_CZ") << "cs_CZ" << QString("62,- K\u010d") << 62.0;
@@ -666,6 +667,32 @@ void TestNumberText::judgesWhatWasReadWhole_data()
             << "en_US" << km << QString("1" + QString(21, u'x') + QString::fromUcs4(U"\U0001f600") + QString(9, u'x'))
             << QString("Read as 1: \u201c\u2068" + QString(21, u'x') + QString::fromUcs4(U"\U0001f600")
                        + "\u2026\u2069\u201d was not read");
+    // Two readings are never decided silently.
+    QTest::newRow("doubt: ar_KW comma before three digits") << "ar_KW" << cost << "KD 2,750"
+            << QString("Read as \u0662\u0667\u0665\u0660: \u201c\u2068,\u2069\u201d may also be the decimal mark");
+    QTest::newRow("doubt: ar_KW symbol after") << "ar_KW" << cost << "1,250 KD"
+            << QString("Read as \u0661\u0662\u0665\u0660: \u201c\u2068,\u2069\u201d may also be the decimal mark");
+    QTest::newRow("doubt: ar_KW and a rest") << "ar_KW" << cost << "1,250 x"
+            << QString("Read as \u0661\u0662\u0665\u0660: \u201c\u2068 x\u2069\u201d was not read, and \u201c\u2068,\u2069\u201d may also be the decimal mark");
+    QTest::newRow("doubt: ar_TN point both ways") << "ar_TN" << cost << "1.250"
+            << QString("Read as 1,25: \u201c\u2068.\u2069\u201d may also separate thousands");
+    QTest::newRow("doubt: stays, ar_KW point") << "ar_KW" << cost << "1.250 KD" << "";
+    QTest::newRow("doubt: stays, ar_KW both marks") << "ar_KW" << cost << "2,750.000" << "";
+    QTest::newRow("doubt: stays, en_US group") << "en_US" << cost << "$1,250" << "";
+    QTest::newRow("doubt: stays, de_DE group") << "de_DE" << cost << QString("1.250 \u20ac") << "";
+    QTest::newRow("sign: en_AU DR") << "en_AU" << cost << "48.20 DR"
+            << QString("Read as 48.2: \u201c\u2068 DR\u2069\u201d was not read");
+    QTest::newRow("sign: en_AU CR") << "en_AU" << cost << "48.20 CR"
+            << QString("Read as 48.2: \u201c\u2068 CR\u2069\u201d was not read");
+    QTest::newRow("sign: en_GB Dr.") << "en_GB" << cost << "48.20 Dr."
+            << QString("Read as 48.2: \u201c\u2068 Dr.\u2069\u201d was not read");
+    QTest::newRow("sign: de_DE S") << "de_DE" << cost << "62,10 S"
+            << QString("Read as 62,1: \u201c\u2068 S\u2069\u201d was not read");
+    QTest::newRow("sign: de_DE H") << "de_DE" << cost << "62,10 H"
+            << QString("Read as 62,1: \u201c\u2068 H\u2069\u201d was not read");
+    QTest::newRow("sign: de_DE Haben") << "de_DE" << cost << "62,10 Haben"
+            << QString("Read as 62,1: \u201c\u2068 Haben\u2069\u201d was not read");
+    QTest::newRow("dash: de_CH em dash for the decimals") << "de_CH" << cost << QString("Fr. 62.\u2014") << "";
     QTest::newRow("a long rest is cut") << "en_US" << km << QString("1" + QString(40, u'x'))
                                         << QString("Read as 1: \u201c\u2068" + QString(23, u'x')
                                                    + "\u2026\u2069\u201d was not read");
@@ -681,7 +708,7 @@ void TestNumberText::judgesWhatWasReadWhole()
     const RegionalSettings regional = settingsOfLocale(locale);
     const EntryReading reading = ReadEntryText(text, box, regional);
     QCOMPARE(DescribeEntryReading(text, reading, regional), description);
-    QCOMPARE(reading.readEnd == text.size(), description.isEmpty());
+    QCOMPARE(reading.readEnd == text.size() && reading.doubtfulMark < 0, description.isEmpty());
     const double value = box == EntryBox::Cost ? ConvertAmountText(text, regional)
                                                : ConvertNumberText(text, regional);
     QCOMPARE_EXACT(reading.value, value);

@@ -339,6 +339,16 @@ std::string referenceSpan(QStringView typed, const RegionalData &data, bool amou
         commaDecimal = commaDecimal || decimal == u"," || decimal == u"\uff0c";
     }
     const bool regional = (mark == U'.' && pointDecimal) || (mark == U',' && commaDecimal);
+    // A lone mark that only the three-decimal habit makes a decimal, where
+    // a data source groups with it, is read as a group.
+    bool named = false;
+    for (const QString &decimal : marks.decimalSeparators)
+        named = named || (mark == U'.' && (decimal == u"." || decimal == u"\uff0e"))
+                || (mark == U',' && (decimal == u"," || decimal == u"\uff0c"));
+    bool writersGroup = false;
+    for (const QString &group : marks.groupSeparators)
+        writersGroup = writersGroup || (mark == U'.' && (group == u"." || group == u"\uff0e"))
+                || (mark == U',' && (group == u"," || group == u"\uff0c"));
     if (mayGroup(mark) && w.digit(firstEnd + 1)) {
         for (const auto &[primary, secondary] : { std::pair{ 3, 3 }, std::pair{ 3, 2 },
                                                   std::pair{ marks.primaryGroupSize,
@@ -352,7 +362,8 @@ std::string referenceSpan(QStringView typed, const RegionalData &data, bool amou
                 && w.digit(integerEnd + decimalAt(integerEnd));
         const auto marksBetween = std::count(t.begin() + std::ptrdiff_t(firstEnd),
                                              t.begin() + std::ptrdiff_t(integerEnd), mark);
-        if (integerEnd > firstEnd && regional && !otherDecimalFollows && marksBetween < 2)
+        if (integerEnd > firstEnd && regional && !otherDecimalFollows && marksBetween < 2
+            && (named || !writersGroup))
             integerEnd = firstEnd;
     }
     std::string span;

@@ -84,11 +84,13 @@ struct Digit
 class EntryScanner
 {
 public:
-    EntryScanner(QStringView text, const EntryMarks &marks, const WordTable *currencyWords)
+    EntryScanner(QStringView text, const EntryMarks &marks, const RegionalData::Words &words,
+                 bool amount)
         : m_text(text),
           m_marks(marks),
-          m_amount(currencyWords != nullptr),
-          m_currencyWords(currencyWords)
+          m_amount(amount),
+          m_currencyWords(words.currency),
+          m_multipliers(amount ? words.amountMultipliers : words.numberMultipliers)
     {
         // Every data source's decimal mark, and in a three-decimal currency
         // either mark, groups only where the number shows it does.
@@ -149,8 +151,8 @@ private:
             return false;
         chooseMarks();
         const bool wholeUnits = skipDashForDecimals();
-        if (!wholeUnits)
-            scanExponent();
+        if (!wholeUnits && !scanExponent())
+            scanMultiplier();
         if (m_amount && !negative && !wholeUnits && m_marks.minusAfter && signFollows())
             negative = true;
         if (bracketed) {
@@ -208,7 +210,8 @@ private:
     // The longest word of the table here, in any case and width, with any
     // blank for its blanks, and a point after it where it ends in a letter
     // ("km.", "Rs.500"); not running on into another letter.
-    qsizetype wordLength(qsizetype pos, const WordTable &table) const
+    qsizetype wordLength(qsizetype pos, const WordTable &table,
+                         const QString **matched = nullptr) const
     {
         const auto words = table.byFirst.constFind(foldedForWords(at(pos)));
         if (words == table.byFirst.cend())
@@ -217,14 +220,36 @@ private:
             if (!wordAt(pos, word))
                 continue;
             qsizetype end = pos + word.size();
-            if (!word.back().isLetter() && !word.back().isMark())
-                return end - pos;
-            if (at(end) == u'.')
-                ++end;
-            if (letterLength(end) == 0)
-                return end - pos;
+            if (word.back().isLetter() || word.back().isMark()) {
+                if (at(end) == u'.')
+                    ++end;
+                if (endsWord(word.back()) && letterLength(end) > 0)
+                    continue;
+            }
+            if (matched != nullptr)
+                *matched = &word;
+            return end - pos;
         }
         return 0;
+    }
+
+    // Whether a word ending in this letter ends only where letters do: not
+    // in the scripts written without blanks between words ("2万円").
+    static bool endsWord(QChar last)
+    {
+        switch (last.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Thai:
+        case QChar::Script_Lao:
+        case QChar::Script_Khmer:
+        case QChar::Script_Myanmar:
+            return false;
+        default:
+            return true;
+        }
     }
 
     bool wordAt(qsizetype pos, QStringView word) const
@@ -322,7 +347,7 @@ private:
             return 0;
         const qsizetype sign = isCurrencySign(pos) ? 1 : 0;
         return std::max({ sign, wordLength(pos, everyRegionsCurrencySymbols()),
-                          wordLength(pos, *m_currencyWords) });
+                          wordLength(pos, m_currencyWords) });
     }
 
     bool isCurrencySign(qsizetype pos) const
@@ -592,9 +617,24 @@ private:
         m_integerGroups = groups;
     }
 
+    // A word of the region that scales the number, after blanks: "75k",
+    // "3 lakh", "2万". Its power joins the exponent, so that the value is
+    // the decimal number meant, rounded once.
+    void scanMultiplier()
+    {
+        m_pos = m_end;
+        skipBlanksAndFormatMarks();
+        const QString *word = nullptr;
+        const qsizetype length = wordLength(m_pos, m_multipliers.words, &word);
+        if (length == 0)
+            return;
+        m_exponent += m_multipliers.powers.value(*word);
+        m_end = m_pos + length;
+    }
+
     // e or E, or the locale's own exponent mark, then a sign and digits;
-    // otherwise the mark is not part of the number.
-    void scanExponent()
+    // otherwise the mark is not part of the number. True where it is.
+    bool scanExponent()
     {
         qsizetype pos = m_end;
         const char16_t e = at(pos);
@@ -603,7 +643,7 @@ private:
         else if (startsWithAt(pos, m_marks.exponential))
             pos += m_marks.exponential.size();
         else
-            return;
+            return false;
         while (isFormatMark(at(pos)))
             ++pos;
         bool negative = false;
@@ -611,7 +651,7 @@ private:
         while (isFormatMark(at(pos)))
             ++pos;
         if (digitAt(pos).value < 0)
-            return;
+            return false;
         std::int64_t exponent = 0;
         for (Digit d = digitAt(pos); d.value >= 0; d = digitAt(pos)) {
             // Saturates: any exponent this large already means infinity or 0.
@@ -621,6 +661,7 @@ private:
         }
         m_exponent = negative ? -exponent : exponent;
         m_end = pos;
+        return true;
     }
 
     // The digits chosen, as "0.<significant digits>e<exponent>" for from_chars.
@@ -671,7 +712,8 @@ private:
     QStringView m_text;
     const EntryMarks &m_marks;
     bool m_amount = false;
-    const WordTable *m_currencyWords = nullptr; // amounts only
+    const WordTable &m_currencyWords; // read in amounts only
+    const MultiplierTable &m_multipliers;
     bool m_pointDecimal = false;
     bool m_commaDecimal = false;
     bool m_pointNamedDecimal = false; // by a data source, not by the three-decimal habit
@@ -698,8 +740,8 @@ EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSetting
     const RegionalData &data = regional.data();
     const VisibleEntry visible(text);
     EntryReading reading = EntryScanner(visible.text(),
-                                        amount ? data.amountMarks : data.numberMarks,
-                                        amount ? &data.currencyWords() : nullptr)
+                                        amount ? data.amountMarks : data.numberMarks, data.words(),
+                                        amount)
                                    .read(box);
     if (reading.beginsWithNumber) {
         reading.numberEnd = visible.typedPosition(reading.numberEnd);

@@ -9,6 +9,7 @@
 #include <unicode/ucurr.h>
 #include <unicode/udata.h>
 #include <unicode/uenum.h>
+#include <unicode/uloc.h>
 #include <unicode/ures.h>
 
 #include <algorithm>
@@ -38,10 +39,53 @@ constexpr std::array<const char16_t *, 19> CurrencyHabits{
     u"Rp.", u"Tk",  u"NZ$", u"\u0930\u0941.", u"AU$"
 };
 
+// Words for a currency that CLDR lacks and that its own regions write.
+struct RegionCurrencyHabit
+{
+    const char16_t *isoCode;
+    const char16_t *word;
+};
+constexpr std::array<RegionCurrencyHabit, 14> RegionCurrencyHabits{ {
+        { u"RUB", u"\u0440\u0443\u0431." },
+        { u"RUB", u"\u0440." },
+        { u"BYN", u"\u0440\u0443\u0431." },
+        { u"UAH", u"\u0433\u0440\u043d" },
+        { u"CNY", u"\u5143" },
+        { u"CNY", u"\u5757" },
+        { u"TWD", u"\u5143" },
+        { u"VND", u"\u0111" },
+        { u"VND", u"\u0111\u1ed3ng" },
+        { u"ILS", u"\u05e9\u05f4\u05d7" },
+        { u"ILS", u"\u05e9\"\u05d7" },
+        { u"TRY", u"TL" },
+        { u"KRW", u"\uc6d0" },
+        { u"JPY", u"\u5186" },
+} };
+
 // The words an account writes for a debit or a credit: each has two
 // readings, so none is ever taken as money.
 constexpr std::array<const char16_t *, 10> SignWords{ u"DR", u"CR",   u"Dr.",   u"Cr.", u"S",
                                                       u"H",  u"Soll", u"Haben", u"Db",  u"Db." };
+
+// Multipliers CLDR lacks, with the languages or regions that write them
+// and their powers of ten.
+struct MultiplierHabit
+{
+    const char *where; // a language ("vi") or a region ("_IN")
+    const char16_t *word;
+    int power;
+};
+constexpr std::array<MultiplierHabit, 27> MultiplierHabits{ {
+        { "en", u"k", 3 },       { "vi", u"k", 3 },          { "vi", u"ng\u00e0n", 3 },
+        { "vi", u"tr", 6 },      { "vi", u"tri\u1ec7u", 6 }, { "id", u"k", 3 },
+        { "id", u"rb", 3 },      { "id", u"ribu", 3 },       { "id", u"jt", 6 },
+        { "id", u"juta", 6 },    { "ms", u"k", 3 },          { "ru", u"\u0442\u044b\u0441", 3 },
+        { "de", u"Tsd.", 3 },    { "de", u"Mio", 6 },        { "de", u"Mrd", 9 },
+        { "ja", u"\u5343", 3 },  { "zh", u"\u4e07", 4 },     { "zh", u"\u842c", 4 },
+        { "zh", u"\u4ebf", 8 },  { "_IN", u"lakh", 5 },      { "_IN", u"lakhs", 5 },
+        { "_IN", u"lac", 5 },    { "_IN", u"lacs", 5 },      { "_IN", u"crore", 7 },
+        { "_IN", u"crores", 7 }, { "_IN", u"cr", 7 },        { "_PK", u"lakh", 5 },
+} };
 
 template<std::size_t N>
 QStringList listOf(const std::array<const char16_t *, N> &words)
@@ -245,7 +289,114 @@ WordTable regionCurrencyWords(const std::string &icuLocale, const QString &isoCo
             add(name, length, status);
         }
     }
+    for (const RegionCurrencyHabit &habit : RegionCurrencyHabits) {
+        if (isoCode == QStringView(habit.isoCode))
+            words << QString::fromUtf16(habit.word);
+    }
     // The region's own symbols stand even where they are a unit's word
     // elsewhere: "L" is the lempira in Honduras, "KM" the marka in Bosnia.
     return wordTableOf(symbols + wordTableOf(words, &unitWords()).words);
+}
+
+namespace {
+
+// A word with two powers ("T" for a thousand and a trillion) is none.
+void addMultiplier(const QString &word, int power, MultiplierTable &table)
+{
+    const auto known = table.powers.constFind(word);
+    if (known != table.powers.cend() && *known != power) {
+        table.powers[word] = 0;
+        return;
+    }
+    table.words.words << word;
+    table.powers.insert(word, power);
+}
+
+// The suffix of one compact pattern and its power of ten: "00 Mio'.'" at
+// 10^7 is "Mio." and 6. Patterns whose text comes first ("elfu 0") and the
+// ones that leave the number alone ("0") give none.
+void addCompactPattern(const QString &pattern, int keyPower, MultiplierTable &table)
+{
+    QString text = pattern.section(u';', 0, 0).trimmed();
+    qsizetype zeros = 0;
+    while (zeros < text.size() && text[zeros] == u'0')
+        ++zeros;
+    if (zeros == 0)
+        return;
+    QString suffix = text.sliced(zeros);
+    suffix.removeIf([](QChar c) { return c == u'\'' || isFormatMark(c.unicode()); });
+    suffix = suffix.trimmed();
+    const int power = keyPower - int(zeros - 1);
+    if (suffix.isEmpty() || suffix.contains(u'0') || power < 3 || power > 12)
+        return;
+    addMultiplier(suffix, power, table);
+}
+
+// The compact patterns of one style in the most specific of the locale's
+// bundles that has them; the root's letters (K, M, G, T) are no region's.
+void addCompactStyle(const std::string &icuLocale, const char *style, MultiplierTable &table)
+{
+    std::array<char, ULOC_FULLNAME_CAPACITY> id{};
+    icuLocale.copy(id.data(), std::min(icuLocale.size(), id.size() - 1));
+    while (id[0] != 0) {
+        UErrorCode status = U_ZERO_ERROR;
+        UResourceBundle *bundle = ures_open(nullptr, id.data(), &status);
+        // A name ICU lacks opens the default locale or the root: no region's.
+        const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
+        if (status == U_USING_DEFAULT_WARNING || actual == nullptr || qstrcmp(actual, "root") == 0) {
+            ures_close(bundle);
+            return;
+        }
+        UResourceBundle *patterns = ures_getByKey(bundle, "NumberElements", nullptr, &status);
+        patterns = ures_getByKey(patterns, "latn", patterns, &status);
+        patterns = ures_getByKey(patterns, style, patterns, &status);
+        patterns = ures_getByKey(patterns, "decimalFormat", patterns, &status);
+        const bool found = U_SUCCESS(status);
+        while (found && ures_hasNext(patterns)) {
+            UErrorCode entryStatus = U_ZERO_ERROR;
+            UResourceBundle *forms = ures_getNextResource(patterns, nullptr, &entryStatus);
+            const int keyPower = int(qstrlen(ures_getKey(forms))) - 1; // "1000" is 10^3
+            while (U_SUCCESS(entryStatus) && ures_hasNext(forms)) {
+                int32_t length = 0;
+                const UChar *text = ures_getNextString(forms, &length, nullptr, &entryStatus);
+                if (U_SUCCESS(entryStatus))
+                    addCompactPattern(fromIcu(text, length), keyPower, table);
+            }
+            ures_close(forms);
+        }
+        ures_close(patterns);
+        ures_close(bundle);
+        if (found)
+            return;
+        std::array<char, ULOC_FULLNAME_CAPACITY> parent{};
+        UErrorCode parentStatus = U_ZERO_ERROR;
+        uloc_getParent(id.data(), parent.data(), int32_t(parent.size()), &parentStatus);
+        id = U_SUCCESS(parentStatus) ? parent : std::array<char, ULOC_FULLNAME_CAPACITY>{};
+    }
+}
+
+} // namespace
+
+MultiplierTable regionMultipliers(const std::string &icuLocale)
+{
+    MultiplierTable table;
+    if (icuLocale.empty())
+        return table;
+    addCompactStyle(icuLocale, "patternsShort", table);
+    addCompactStyle(icuLocale, "patternsLong", table);
+    const std::string language = icuLocale.substr(0, icuLocale.find('_'));
+    const std::size_t territoryAt = icuLocale.rfind('_');
+    const std::string territory = territoryAt == std::string::npos ? std::string()
+                                                                   : icuLocale.substr(territoryAt);
+    for (const MultiplierHabit &habit : MultiplierHabits) {
+        if (habit.where == language || habit.where == territory)
+            addMultiplier(QString::fromUtf16(habit.word), habit.power, table);
+    }
+    QStringList words;
+    for (const QString &word : std::as_const(table.words.words)) {
+        if (table.powers.value(word) > 0)
+            words << word;
+    }
+    table.words = wordTableOf(words, &unitWords());
+    return table;
 }

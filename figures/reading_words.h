@@ -20,6 +20,14 @@ struct WordTable
 // and case-folded ("ＫＭ" is "km").
 char16_t foldedForWords(char16_t c);
 
+// Multipliers: the words after a number that scale it ("75k", "3 lakh",
+// "2万"), each with its power of ten.
+struct MultiplierTable
+{
+    WordTable words;
+    QHash<QString, int> powers; // by the word as the table holds it
+};
+
 // The table of these words, once each, without the invisible marks round
 // them and leaving out those that never, in this table's use, stand alone.
 WordTable wordTableOf(const QStringList &words, const WordTable *leftOut = nullptr);
@@ -47,3 +55,11 @@ const WordTable &everyRegionsCurrencySymbols();
 // which are the region's own whatever they mean elsewhere.
 WordTable regionCurrencyWords(const std::string &icuLocale, const QString &isoCode,
                               const QStringList &symbols);
+
+// The multipliers a region writes after a number: CLDR's compact forms for
+// its language (ICU's short and long patterns, from a thousand to a
+// trillion) and the habits CLDR lacks where the region has them ("k" in
+// English, Vietnamese and Indonesian, lakh and crore in South Asia, "Tsd."
+// in German); never a kilometre's or litre's word or a sign word ("L" is a
+// lakh in CLDR's English for India, and a litre).
+MultiplierTable regionMultipliers(const std::string &icuLocale);

@@ -86,22 +86,33 @@ struct RegionalData
     EntryMarks amountMarks; // from the data that moneyWriter writes with
     std::shared_ptr<const MoneyWriter> moneyWriter;
 
-    // What names the monetary region's currency in the cost box (see
-    // regionCurrencyWords): read from ICU at the first cost read, never
-    // at start-up.
-    const WordTable &currencyWords() const
+    // The words read beside the numbers that come from CLDR (see
+    // reading_words.h): read from ICU at the first reading, never at
+    // start-up.
+    struct Words
     {
-        std::call_once(m_currencyWordsRead, [this] {
-            m_currencyWords = regionCurrencyWords(icuMonetaryLocale, currencyCode,
-                                                  ownCurrencySymbols);
+        WordTable currency; // what names the monetary region's currency
+        MultiplierTable numberMultipliers;
+        MultiplierTable amountMultipliers;
+    };
+    const Words &words() const
+    {
+        std::call_once(m_wordsRead, [this] {
+            m_words.currency = regionCurrencyWords(icuMonetaryLocale, currencyCode,
+                                                   ownCurrencySymbols);
+            m_words.numberMultipliers = regionMultipliers(icuNumbersLocale);
+            m_words.amountMultipliers = icuMonetaryLocale == icuNumbersLocale
+                    ? m_words.numberMultipliers
+                    : regionMultipliers(icuMonetaryLocale);
         });
-        return m_currencyWords;
+        return m_words;
     }
-    std::string icuMonetaryLocale; // "de_CH", "sr_Latn_RS"; empty for C
+    std::string icuNumbersLocale; // "de_CH", "sr_Latn_RS"; empty for C
+    std::string icuMonetaryLocale;
     QString currencyCode;
     QStringList ownCurrencySymbols; // the writer's, Qt's and the C library's, and the code
 
 private:
-    mutable std::once_flag m_currencyWordsRead;
-    mutable WordTable m_currencyWords;
+    mutable std::once_flag m_wordsRead;
+    mutable Words m_words;
 };

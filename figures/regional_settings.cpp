@@ -240,7 +240,9 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
     // both (some 80 us each time).
     const std::optional<SystemLocale> monetarySystem = monetary == numeric ? numericSystem
                                                                            : systemLocale(monetary);
-    setNumbers(*settings, qtLocaleOfName(splitLocaleName(numeric)), numericSystem);
+    const LocaleName numericName = splitLocaleName(numeric);
+    setNumbers(*settings, qtLocaleOfName(numericName), numericSystem);
+    settings->icuNumbersLocale = numericName.icuId().toStdString();
     const LocaleName monetaryName = splitLocaleName(monetary);
     setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName), monetarySystem);
     RegionalSettings regional(settings);
@@ -253,6 +255,7 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> monetarySystem = systemLocale(currency.name());
     setNumbers(*settings, { numbers, true }, std::nullopt);
+    settings->icuNumbersLocale = splitLocaleName(numbers.name()).icuId().toStdString();
     setCurrency(*settings, splitLocaleName(currency.name()), { currency, true }, monetarySystem);
     m_data = settings;
     addReadingMarks(*settings, *this, std::nullopt, monetarySystem);

@@ -509,6 +509,16 @@ void TestNumberText::readsAmountsAsPeopleWriteThem_data()
     QTest::newRow("minus: en_US blank, then the symbol") << "en_US" << "- $5" << -5.0;
 
     // What pasting wraps round an entry or leaves inside it is read through.
+    QTest::newRow("multiplier: vi_VN k") << "vi_VN" << "75k" << 75000.0;
+    QTest::newRow("multiplier: en_IN lakh") << "en_IN" << "3 lakh" << 300000.0;
+    QTest::newRow("multiplier: en_IN crore") << "en_IN" << QString("\u20b91.5 crore") << 15000000.0;
+    QTest::newRow("multiplier: ja_JP man") << "ja_JP" << QString("2\u4e07\u5186") << 20000.0;
+    QTest::newRow("multiplier: ko_KR man") << "ko_KR" << QString("3\ub9cc\uc6d0") << 30000.0;
+    QTest::newRow("multiplier: id_ID juta") << "id_ID" << "1,5 juta" << 1500000.0;
+    QTest::newRow("multiplier: de_DE Mrd.") << "de_DE" << QString("1,2 Mrd. \u20ac") << 1200000000.0;
+    QTest::newRow("multiplier: rounded once") << "en_US" << "$1.1k" << 1100.0;
+    QTest::newRow("multiplier: not after an exponent") << "en_US" << "1e2k" << 100.0;
+    QTest::newRow("multiplier: stays elsewhere") << "de_DE" << "75k" << 75.0;
     QTest::newRow("paste: zero-width space inside") << "en_US" << QString("48\u200b.20") << 48.2;
     QTest::newRow("paste: word joiner between groups") << "en_US" << QString("1,\u2060234") << 1234.0;
     QTest::newRow("paste: byte order mark inside") << "de_DE" << QString("62\ufeff,10") << 62.1;
@@ -590,8 +600,8 @@ void TestNumberText::judgesWhatWasReadWhole_data()
                                        << "Read as 0: the text does not begin with a number";
     QTest::newRow("cost per litre") << "en_US" << cost << "62.10$/L"
                                     << QString("Read as 62.1: \u201c\u2068/L\u2069\u201d was not read");
-    QTest::newRow("a letter after the number") << "en_US" << km << "1.5k"
-                                               << QString("Read as 1.5: \u201c\u2068k\u2069\u201d was not read");
+    QTest::newRow("a letter after the number") << "en_US" << km << "1.5x"
+                                               << QString("Read as 1.5: \u201c\u2068x\u2069\u201d was not read");
     QTest::newRow("a unit runs on") << "en_US" << km << "100kmh"
                                     << QString("Read as 100: \u201c\u2068kmh\u2069\u201d was not read");
     QTest::newRow("the other box's unit") << "en_US" << litres << "45 km"
@@ -693,6 +703,24 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("sign: de_DE Haben") << "de_DE" << cost << "62,10 Haben"
             << QString("Read as 62,1: \u201c\u2068 Haben\u2069\u201d was not read");
     QTest::newRow("dash: de_CH em dash for the decimals") << "de_CH" << cost << QString("Fr. 62.\u2014") << "";
+    // Multipliers of the user's region are read as meant; elsewhere they mark.
+    QTest::newRow("multiplier: vi_VN k") << "vi_VN" << cost << "75k" << "";
+    QTest::newRow("multiplier: vi_VN tr") << "vi_VN" << cost << "1,5tr" << "";
+    QTest::newRow("multiplier: en_IN lakh") << "en_IN" << cost << "3 lakh" << "";
+    QTest::newRow("multiplier: en_IN crore and the symbol") << "en_IN" << cost << QString("\u20b91.5 crore") << "";
+    QTest::newRow("multiplier: ja_JP man before the yen") << "ja_JP" << cost << QString("2\u4e07\u5186") << "";
+    QTest::newRow("multiplier: ko_KR") << "ko_KR" << cost << QString("3\ub9cc\uc6d0") << "";
+    QTest::newRow("multiplier: id_ID rb") << "id_ID" << cost << "62rb" << "";
+    QTest::newRow("multiplier: ru_RU") << "ru_RU" << cost << QString("1,5 \u0442\u044b\u0441. \u20bd") << "";
+    QTest::newRow("multiplier: de_DE Mio.") << "de_DE" << cost << QString("2 Mio. \u20ac") << "";
+    QTest::newRow("multiplier: en_US in the distance box") << "en_US" << km << "1.5k km" << "";
+    QTest::newRow("multiplier: elsewhere it marks") << "de_DE" << cost << "75k"
+            << QString("Read as 75: \u201c\u2068k\u2069\u201d was not read");
+    QTest::newRow("multiplier: lakh outside South Asia") << "en_US" << cost << "3 lakh"
+            << QString("Read as 3: \u201c\u2068 lakh\u2069\u201d was not read");
+    QTest::newRow("multiplier: en_IN L is a litre, not a lakh") << "en_IN" << litres << "45 L" << "";
+    QTest::newRow("multiplier: nor in the cost box") << "en_IN" << cost << "45 L"
+            << QString("Read as 45: \u201c\u2068 L\u2069\u201d was not read");
     QTest::newRow("a long rest is cut") << "en_US" << km << QString("1" + QString(40, u'x'))
                                         << QString("Read as 1: \u201c\u2068" + QString(23, u'x')
                                                    + "\u2026\u2069\u201d was not read");

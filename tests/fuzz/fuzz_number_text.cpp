@@ -143,8 +143,14 @@ char16_t folded(QChar c)
 // The length of the longest word of the list at i: in any case and width,
 // with any blank for its blanks, a point after it where it ends in a letter,
 // and not running on into a letter.
-qsizetype longestWord(QStringView text, qsizetype i, const QStringList &words)
+qsizetype longestWord(QStringView text, qsizetype i, const QStringList &words,
+                      const QString **matched = nullptr)
 {
+    // Scripts written without blanks between words need no end of a word.
+    static const std::array<QChar::Script, 8> unspaced{
+        QChar::Script_Han,  QChar::Script_Hiragana, QChar::Script_Katakana, QChar::Script_Hangul,
+        QChar::Script_Thai, QChar::Script_Lao,      QChar::Script_Khmer,    QChar::Script_Myanmar
+    };
     qsizetype longest = 0;
     for (const QString &word : words) {
         if (word.size() > text.size() - i)
@@ -160,9 +166,13 @@ qsizetype longestWord(QStringView text, qsizetype i, const QStringList &words)
         if (word.back().isLetter() || word.back().isMark()) {
             if (end < text.size() && text[end] == u'.')
                 ++end;
-            if (letterAt(text, end))
+            const bool spaced = std::find(unspaced.begin(), unspaced.end(), word.back().script())
+                    == unspaced.end();
+            if (spaced && letterAt(text, end))
                 continue;
         }
+        if (end - i > longest && matched != nullptr)
+            *matched = &word;
         longest = std::max(longest, end - i);
     }
     return longest;
@@ -176,7 +186,7 @@ qsizetype markerLength(QStringView text, qsizetype i, const RegionalData &data)
         return 0;
     const qsizetype sign = text[i].category() == QChar::Symbol_Currency ? 1 : 0;
     return std::max({ sign, longestWord(text, i, everyRegionsCurrencySymbols().words),
-                      longestWord(text, i, data.currencyWords().words) });
+                      longestWord(text, i, data.words().currency.words) });
 }
 
 struct Walk
@@ -399,6 +409,7 @@ std::string referenceSpan(QStringView typed, const RegionalData &data, bool amou
             ++w.i;
         wholeUnits = true;
     }
+    bool exponentRead = false;
     if (!wholeUnits && (w.at(w.i) == U'e' || w.at(w.i) == U'x')) {
         Walk e{ t, w.i + 1 };
         e.skip(U"F");
@@ -411,6 +422,25 @@ std::string referenceSpan(QStringView typed, const RegionalData &data, bool amou
                 exponent += char(t[e.i++]);
             span += exponent;
             w.i = e.i;
+            exponentRead = true;
+        }
+    }
+    // A multiplier of the region after the number and blanks: its power.
+    if (!wholeUnits && !exponentRead) {
+        Walk m{ t, w.i };
+        m.skip(U" _F");
+        const MultiplierTable &multipliers = amount ? data.words().amountMultipliers
+                                                    : data.words().numberMultipliers;
+        const QString *word = nullptr;
+        if (m.i < t.size()) {
+            const qsizetype length = longestWord(text, folded.from[m.i], multipliers.words.words, &word);
+            if (length > 0) {
+                span += "e" + std::to_string(multipliers.powers.value(*word));
+                const qsizetype end = folded.from[m.i] + length;
+                while (m.i < t.size() && folded.from[m.i] < end)
+                    ++m.i;
+                w.i = m.i;
+            }
         }
     }
     if (amount && !negative && !wholeUnits && marks.minusAfter) {

@@ -3,10 +3,12 @@
 // has no data for.
 #include "figures/locale_name.h"
 #include "figures/money_writer.h"
+#include "figures/regional_data.h"
 #include "figures/system_locale.h"
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
 #include <monetary.h>
@@ -29,8 +31,7 @@ public:
         const std::vector<int> &sizes = data->monetaryGrouping;
         if (!data->monetaryThousandsSeparator.isEmpty() && !sizes.empty()) {
             m_marks.groupSeparator = data->monetaryThousandsSeparator;
-            m_marks.primaryGroupSize = sizes[0];
-            m_marks.secondaryGroupSize = sizes.size() > 1 ? sizes[1] : sizes[0];
+            std::tie(m_marks.primaryGroupSize, m_marks.secondaryGroupSize) = groupSizesOf(sizes);
         }
         m_marks.symbol = data->currencySymbol;
         m_marks.isoCode = data->internationalSymbol;

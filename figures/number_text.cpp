@@ -92,20 +92,11 @@ public:
           m_currencyWords(words.currency),
           m_multipliers(amount ? words.amountMultipliers : words.numberMultipliers)
     {
-        // Every data source's decimal mark, and in a three-decimal currency
-        // either mark, groups only where the number shows it does.
-        for (const QString &decimal : marks.decimalSeparators) {
-            m_pointDecimal = m_pointDecimal || markOf(decimal) == Mark::Point;
-            m_commaDecimal = m_commaDecimal || markOf(decimal) == Mark::Comma;
-        }
-        m_pointNamedDecimal = m_pointDecimal;
-        m_commaNamedDecimal = m_commaDecimal;
-        if (m_amount && marks.threeDecimals)
-            m_pointDecimal = m_commaDecimal = true;
-        for (const QString &group : marks.groupSeparators) {
-            m_pointGroups = m_pointGroups || markOf(group) == Mark::Point;
-            m_commaGroups = m_commaGroups || markOf(group) == Mark::Comma;
-        }
+        // In a three-decimal currency either mark may be the decimal one:
+        // it groups only where the number shows it does.
+        const bool either = m_amount && marks.threeDecimals;
+        m_pointDecimal = marks.pointIsDecimal || either;
+        m_commaDecimal = marks.commaIsDecimal || either;
     }
 
     EntryReading read(EntryBox box)
@@ -444,12 +435,12 @@ private:
     // it is read as a group.
     bool loneRegionalMark(Mark kind)
     {
-        const bool groups = (kind == Mark::Point && m_pointGroups)
-                || (kind == Mark::Comma && m_commaGroups);
+        const bool groups = (kind == Mark::Point && m_marks.pointGroups)
+                || (kind == Mark::Comma && m_marks.commaGroups);
         if (!groups)
             return false;
-        const bool namedDecimal = (kind == Mark::Point && m_pointNamedDecimal)
-                || (kind == Mark::Comma && m_commaNamedDecimal);
+        const bool namedDecimal = (kind == Mark::Point && m_marks.pointIsDecimal)
+                || (kind == Mark::Comma && m_marks.commaIsDecimal);
         m_doubtfulMark = m_groups[1].markPos;
         m_doubtfulMarkGroups = !namedDecimal;
         return !namedDecimal;
@@ -464,13 +455,11 @@ private:
     {
         if (mark.size() != 1)
             return mark.isEmpty() ? Mark::None : Mark::DecimalOnly;
-        switch (mark[0].unicode()) {
-        case u'.':
-        case u'\uff0e':
+        if (isPointMark(mark))
             return Mark::Point;
-        case u',':
-        case u'\uff0c':
+        if (isCommaMark(mark))
             return Mark::Comma;
+        switch (mark[0].unicode()) {
         case u' ':
         case u'\u00a0':
         case u'\u202f':
@@ -716,10 +705,6 @@ private:
     const MultiplierTable &m_multipliers;
     bool m_pointDecimal = false;
     bool m_commaDecimal = false;
-    bool m_pointNamedDecimal = false; // by a data source, not by the three-decimal habit
-    bool m_commaNamedDecimal = false;
-    bool m_pointGroups = false; // by a data source
-    bool m_commaGroups = false;
     qsizetype m_doubtfulMark = -1;
     bool m_doubtfulMarkGroups = false;
 

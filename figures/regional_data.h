@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Invisible marks that right-to-left text and pasting carry: the direction
 // marks, embeddings, overrides and isolates, the zero-width space, the word
@@ -41,6 +43,28 @@ inline bool isMinus(char16_t c)
     }
 }
 
+// The point and the comma as marks between digits, in their plain and
+// full-width forms.
+inline bool isPointMark(QStringView mark)
+{
+    return mark == u"." || mark == u"\uff0e";
+}
+
+inline bool isCommaMark(QStringView mark)
+{
+    return mark == u"," || mark == u"\uff0c";
+}
+
+// The sizes of the groups as the C library lists them (from the decimal
+// mark leftwards, the last repeating): the group next to the decimal mark
+// and the one of every group before it (2 in the lakh form); 0 where none.
+inline std::pair<int, int> groupSizesOf(const std::vector<int> &sizes)
+{
+    if (sizes.empty())
+        return { 0, 0 };
+    return { sizes[0], sizes.size() > 1 ? sizes[1] : sizes[0] };
+}
+
 // How the entries of one locale are read: its marks, its group pattern, its
 // exponent mark and, for amounts, its currency symbols.
 struct EntryMarks
@@ -55,6 +79,12 @@ struct EntryMarks
     // C library's), the regional one among them: a lone mark before three
     // digits that is one of these and a decimal mark too has two readings.
     QStringList groupSeparators;
+    // Whether a data source names the point or the comma as its decimal
+    // mark, or as its group mark: from the lists above, settled once.
+    bool pointIsDecimal = false;
+    bool commaIsDecimal = false;
+    bool pointGroups = false;
+    bool commaGroups = false;
     int primaryGroupSize = 0; // digits in the group next to the decimal mark; 0: no groups
     int secondaryGroupSize = 0; // digits in every group before it: 2 in the lakh form
     QString exponential; // the locale's own exponent mark, beyond e and E

@@ -86,7 +86,22 @@ GroupPattern systemGroupPattern(const QString &separator, const std::vector<int>
 {
     if (separator.isEmpty() || sizes.empty())
         return {};
-    return { separator, sizes[0], sizes.size() > 1 ? sizes[1] : sizes[0] };
+    const auto [primary, secondary] = groupSizesOf(sizes);
+    return { separator, primary, secondary };
+}
+
+// Which of the point and the comma the data sources name as decimal or
+// group marks, for the reader to take as settled.
+void settleMarks(EntryMarks &marks)
+{
+    marks.pointIsDecimal = std::any_of(marks.decimalSeparators.cbegin(),
+                                       marks.decimalSeparators.cend(), isPointMark);
+    marks.commaIsDecimal = std::any_of(marks.decimalSeparators.cbegin(),
+                                       marks.decimalSeparators.cend(), isCommaMark);
+    marks.pointGroups = std::any_of(marks.groupSeparators.cbegin(), marks.groupSeparators.cend(),
+                                    isPointMark);
+    marks.commaGroups = std::any_of(marks.groupSeparators.cbegin(), marks.groupSeparators.cend(),
+                                    isCommaMark);
 }
 
 EntryMarks marksOf(const QString &decimal, const GroupPattern &groups, const QLocale &locale)
@@ -178,6 +193,8 @@ void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
     const bool systemMinusAfter = signPosition == 2
             || ((signPosition == 3 || signPosition == 4) && monetary->negativeSymbolFirst == 0);
     amounts.minusAfter = systemMinusAfter || minusAfterDigits(FormatCurrencyValue(-1.0, regional));
+    settleMarks(numbers);
+    settleMarks(amounts);
 }
 
 void setNumbers(RegionalData &data, const QtLocaleOfName &qt,

@@ -34,6 +34,21 @@ void firstCurrencyFormatInProcess(benchmark::State &state)
 }
 BENCHMARK(firstCurrencyFormatInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
+// The first entries the process reads, once: the words read beside numbers
+// come from ICU's data for every language here (the units) and for the
+// region (its currency's names, its multipliers), at the first Go Figure
+// and never at start-up.
+void firstReadingInProcess(benchmark::State &state)
+{
+    const RegionalSettings regional = RegionalSettings::fromLocaleNames(
+            QStringLiteral("de_CH.UTF-8"), QStringLiteral("de_CH.UTF-8"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ConvertNumberText(u"100 km", regional));
+        benchmark::DoNotOptimize(ConvertAmountText(u"Fr. 62.10", regional));
+    }
+}
+BENCHMARK(firstReadingInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 // The regional settings built and the first amount written, once ICU's data
 // is mapped: what every further settings object costs.
 void settingsAndFirstCurrencyFormat(benchmark::State &state)
@@ -130,6 +145,17 @@ void convertAmount(benchmark::State &state)
         benchmark::DoNotOptimize(ConvertAmountText(text, regional));
 }
 BENCHMARK(convertAmount);
+
+// An amount as pasted from a message: quotes, an invisible mark, a
+// multiplier and the currency's name.
+void convertPastedAmount(benchmark::State &state)
+{
+    const RegionalSettings regional = english();
+    const QString text = QStringLiteral("\u201c\u200b1.2k dollars\u201d");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvertAmountText(text, regional));
+}
+BENCHMARK(convertPastedAmount);
 
 } // namespace
 

@@ -128,8 +128,10 @@ struct RegionalData
     const Words &words() const
     {
         std::call_once(m_wordsRead, [this] {
-            m_words.currency = regionCurrencyWords(icuMonetaryLocale, currencyCode,
-                                                   ownCurrencySymbols);
+            // Qt's symbol too, where Qt has the region (C's is empty).
+            m_words.currency = regionCurrencyWords(
+                    icuMonetaryLocale, currencyCode,
+                    ownCurrencySymbols + QStringList{ currency.currencySymbol() });
             m_words.numberMultipliers = regionMultipliers(icuNumbersLocale);
             m_words.amountMultipliers = icuMonetaryLocale == icuNumbersLocale
                     ? m_words.numberMultipliers
@@ -140,7 +142,7 @@ struct RegionalData
     std::string icuNumbersLocale; // "de_CH", "sr_Latn_RS"; empty for C
     std::string icuMonetaryLocale;
     QString currencyCode;
-    QStringList ownCurrencySymbols; // the writer's, Qt's and the C library's, and the code
+    QStringList ownCurrencySymbols; // the writer's and the C library's, and the code
 
 private:
     mutable std::once_flag m_wordsRead;

@@ -237,8 +237,6 @@ void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfNam
     data.icuMonetaryLocale = name.icuId().toStdString();
     data.currencyCode = money.isoCode;
     data.ownCurrencySymbols = { money.symbol, money.isoCode };
-    if (qt.exact)
-        data.ownCurrencySymbols << qt.locale.currencySymbol(QLocale::CurrencySymbol);
     if (monetary)
         data.ownCurrencySymbols << monetary->currencySymbol << monetary->internationalSymbol;
 }

@@ -128,7 +128,7 @@ private:
             symbolBefore = symbolBefore || skipSymbol();
         }
         bool negative = false;
-        if (const qsizetype sign = signLength(m_pos, negative)) {
+        if (const qsizetype sign = signLength(m_pos, negative, true)) {
             m_pos += sign;
             // "€ -8,50", "¥- 8.50" and "- 8,50 €": blanks after the sign of an amount
             if (m_amount)
@@ -303,14 +303,16 @@ private:
             ++m_pos;
     }
 
-    qsizetype signLength(qsizetype pos, bool &negative) const
+    // A sign here; before the number (leading), the region's own minus
+    // forms too.
+    qsizetype signLength(qsizetype pos, bool &negative, bool leading = false) const
     {
         const char16_t c = at(pos);
         if (isMinus(c) || isPlus(c)) {
             negative = isMinus(c);
             return 1;
         }
-        if (m_amount && m_marks.triangleMinus && (c == u'\u25b2' || c == u'\u25b3')) {
+        if (leading && m_amount && m_marks.triangleMinus && (c == u'\u25b2' || c == u'\u25b3')) {
             negative = true;
             return 1;
         }

@@ -92,7 +92,7 @@ Folded fold(QStringView text, const EntryMarks &marks, bool amount)
         else if (c == U'+' || c == 0xfe62 || c == 0xff0b)
             token = U'+';
         else if (amount && marks.triangleMinus && (c == 0x25b2 || c == 0x25b3))
-            token = U'-';
+            token = U'T'; // a minus before the number only
         else if (c == 0x200b || c == 0x200e || c == 0x200f || c == 0x061c || c == 0x2060 || c == 0xfeff
                  || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069))
             token = U'F';
@@ -241,38 +241,105 @@ std::size_t groupedEnd(const Walk &w, std::size_t start, std::size_t firstEnd, c
 }
 
 // The entry without the invisible marks pasting leaves anywhere in it, and
-// inside the quotes round the whole of it or after one leading apostrophe.
-QString unwrapped(QStringView typed)
+// inside the quotes round the whole of it or after one leading apostrophe;
+// with where each of its characters lies in the typed text.
+struct Unwrapped
 {
     QString text;
-    for (const QChar c : typed) {
-        const char16_t u = c.unicode();
-        if (!(u == 0x200b || u == 0x200e || u == 0x200f || u == 0x061c || u == 0x2060 || u == 0xfeff
-              || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)))
-            text += c;
+    std::vector<qsizetype> origin;
+    qsizetype typedEnd = 0; // where the typed text is read whole
+
+    qsizetype typedPosition(qsizetype i) const
+    {
+        return i >= text.size() ? typedEnd : origin[std::size_t(i)];
     }
-    const QString trimmed = text.trimmed();
+};
+
+Unwrapped unwrapped(QStringView typed)
+{
+    Unwrapped result;
+    result.typedEnd = typed.size();
+    QString &text = result.text;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const char16_t u = typed[i].unicode();
+        if (!(u == 0x200b || u == 0x200e || u == 0x200f || u == 0x061c || u == 0x2060 || u == 0xfeff
+              || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069))) {
+            text += typed[i];
+            result.origin.push_back(i);
+        }
+    }
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text[last - 1].isSpace())
+        --last;
+    const auto keep = [&result](qsizetype from, qsizetype to) {
+        result.text = result.text.sliced(from, to - from);
+        result.origin = std::vector<qsizetype>(result.origin.begin() + std::ptrdiff_t(from),
+                                               result.origin.begin() + std::ptrdiff_t(to));
+    };
     // Each pair as opening then closing quote.
     static const std::u16string_view pairs = u"\"\"''\u2018\u2019\u2019\u2019\u201c\u201d\u201d\u201d"
                                              u"\u201e\u201c\u201e\u201d\u201a\u2018\u201a\u2019\u00ab\u00bb"
                                              u"\u00bb\u00ab\u00bb\u00bb\u2039\u203a\u203a\u2039\u300c\u300d"
                                              u"\u300e\u300f\uff02\uff02\uff07\uff07\u301d\u301e\u301d\u301f"
                                              u"\u2018\u2018";
-    if (trimmed.size() >= 2) {
+    if (last - first >= 2) {
         for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
-            if (trimmed.front() == pairs[k] && trimmed.back() == pairs[k + 1])
-                return trimmed.sliced(1, trimmed.size() - 2);
+            if (text[first] == pairs[k] && text[last - 1] == pairs[k + 1]) {
+                keep(first + 1, last - 1);
+                return result;
+            }
         }
     }
-    if (trimmed.startsWith(u'\''))
-        return trimmed.sliced(1);
-    return text;
+    if (first < text.size() && text[first] == u'\'')
+        keep(first + 1, last);
+    return result;
 }
 
-std::string referenceSpan(QStringView typed, const RegionalData &data, bool amount)
+// Where the reading of a box ends after its number: past blanks and, each
+// once in any order, a price closer and a currency marker (cost) or the
+// box's unit; the text's end where only blanks follow.
+qsizetype referenceReadEnd(const QString &text, qsizetype from, EntryBox box, const RegionalData &data)
+{
+    const auto closer = [&text](qsizetype k) -> qsizetype {
+        const auto dash = [&text](qsizetype at) { return at < text.size() && priceDash(text[at]); };
+        if (k < text.size() && (text[k] == u'/' || text[k] == u':') && dash(k + 1))
+            return dash(k + 2) ? 3 : 2;
+        if (dash(k))
+            return dash(k + 1) ? 2 : 1;
+        return 0;
+    };
+    const QStringList &units = box == EntryBox::Kilometres ? kilometreWords().words : litreWords().words;
+    bool marker = false;
+    bool unit = false;
+    bool closed = false;
+    qsizetype end = from;
+    for (;;) {
+        qsizetype k = end;
+        while (k < text.size() && text[k].isSpace())
+            ++k;
+        if (k >= text.size())
+            return text.size();
+        qsizetype length = 0;
+        if (box == EntryBox::Cost && !closed && (length = closer(k)) > 0)
+            closed = true;
+        else if (box == EntryBox::Cost && !marker && (length = markerLength(text, k, data)) > 0)
+            marker = true;
+        else if (box != EntryBox::Cost && !unit && (length = longestWord(text, k, units)) > 0)
+            unit = true;
+        else
+            return end;
+        end = k + length;
+    }
+}
+
+// The number as plain ASCII for strtod, and the token just past it.
+std::string referenceSpan(const QString &text, const RegionalData &data, bool amount,
+                          std::size_t &endToken)
 {
     const EntryMarks &marks = amount ? data.amountMarks : data.numberMarks;
-    const QString text = unwrapped(typed);
     const Folded folded = fold(text, marks, amount);
     const Tokens &t = folded.t;
     Walk w{ t };
@@ -327,8 +394,8 @@ std::string referenceSpan(QStringView typed, const RegionalData &data, bool amou
         symbol = symbol || marker(w);
     }
     bool negative = false;
-    if (w.at(w.i) == U'-' || w.at(w.i) == U'+') {
-        negative = w.at(w.i) == U'-';
+    if (w.at(w.i) == U'-' || w.at(w.i) == U'+' || w.at(w.i) == U'T') {
+        negative = w.at(w.i) != U'+';
         ++w.i;
         w.skip(amount ? U" _F" : U"F");
         if (!symbol)
@@ -476,8 +543,10 @@ std::string referenceSpan(QStringView typed, const RegionalData &data, bool amou
         marker(w);
         if (w.at(w.i) != U')')
             return {};
+        ++w.i;
         negative = true;
     }
+    endToken = w.i;
     return (negative ? "-" : "") + span;
 }
 
@@ -497,15 +566,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const RegionalSettings &regional = fuzzSettings(data[0]);
     const bool amount = (data[0] & 8) != 0;
+    // Bit 4 reads a number as the fuel box does, with its own units.
+    const EntryBox box = amount ? EntryBox::Cost
+                                : ((data[0] & 0x10) != 0 ? EntryBox::Litres : EntryBox::Kilometres);
     const QString text =
             QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
+    const EntryReading reading = ReadEntryText(text, box, regional);
     const double actual = amount ? ConvertAmountText(text, regional) : ConvertNumberText(text, regional);
-    const std::string span = referenceSpan(text, regional.data(), amount);
+    const Unwrapped entry = unwrapped(text);
+    std::size_t endToken = 0;
+    const std::string span = referenceSpan(entry.text, regional.data(), amount, endToken);
     const double expected = referenceValue(span);
-    if (std::memcmp(&actual, &expected, sizeof actual) != 0) {
+    if (std::memcmp(&actual, &expected, sizeof actual) != 0
+        || std::memcmp(&reading.value, &expected, sizeof expected) != 0) {
         std::fprintf(stderr, "span \"%.200s\": parser %.17g, strtod %.17g\n", span.c_str(),
                      actual, expected);
+        std::abort();
+    }
+    qsizetype expectedEnd = 0;
+    if (!span.empty()) {
+        const Folded folded = fold(entry.text, amount ? regional.data().amountMarks
+                                                      : regional.data().numberMarks, amount);
+        const qsizetype numberEnd = folded.from[std::min(endToken, folded.t.size())];
+        const qsizetype end = referenceReadEnd(entry.text, numberEnd, box, regional.data());
+        expectedEnd = end >= entry.text.size() ? text.size() : entry.typedPosition(end);
+    }
+    if (reading.readEnd != expectedEnd) {
+        std::fprintf(stderr, "span \"%.200s\": the parser read to %lld, the reference to %lld\n",
+                     span.c_str(), static_cast<long long>(reading.readEnd),
+                     static_cast<long long>(expectedEnd));
         std::abort();
     }
     return 0;

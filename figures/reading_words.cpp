@@ -148,6 +148,39 @@ QStringList everyLanguagesUnitNames(const char *category, const char *unit)
     return names;
 }
 
+// The names of units of other quantities (a mile, a gallon, a kilogram)
+// in the language of a locale and in English: a multiplier that is one of
+// them ("mi" for millions in Portuguese, and a mile) has two readings.
+QStringList otherUnitNames(const std::string &icuLocale)
+{
+    // Not the metre: "m" in any case would take the million's "M".
+    static constexpr std::array<std::pair<const char *, const char *>, 8> units{ {
+            { "length", "mile" },
+            { "length", "foot" },
+            { "volume", "gallon" },
+            { "volume", "gallon-imperial" },
+            { "volume", "cubic-meter" },
+            { "mass", "kilogram" },
+            { "mass", "pound" },
+            { "energy", "kilowatt-hour" },
+    } };
+    QStringList names;
+    const char *const tree = U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "unit";
+    const std::string language = icuLocale.substr(0, icuLocale.find('_'));
+    for (const std::string &id : { icuLocale, language, std::string("en") }) {
+        UErrorCode status = U_ZERO_ERROR;
+        UResourceBundle *locale = ures_open(tree, id.c_str(), &status);
+        if (U_SUCCESS(status)) {
+            for (const char *table : { "units", "unitsShort", "unitsNarrow" }) {
+                for (const auto &[category, unit] : units)
+                    addUnitNames(locale, table, category, unit, names);
+            }
+        }
+        ures_close(locale);
+    }
+    return names;
+}
+
 QStringList everyIsoCurrencyCode()
 {
     QStringList codes;
@@ -317,14 +350,16 @@ void addMultiplier(const QString &word, int power, MultiplierTable &table)
 // ones that leave the number alone ("0") give none.
 void addCompactPattern(const QString &pattern, int keyPower, MultiplierTable &table)
 {
-    QString text = pattern.section(u';', 0, 0).trimmed();
+    QString text = pattern.section(u';', 0, 0);
+    text.removeIf([](QChar c) { return isFormatMark(c.unicode()); });
+    text = text.trimmed();
     qsizetype zeros = 0;
     while (zeros < text.size() && text[zeros] == u'0')
         ++zeros;
     if (zeros == 0)
         return;
     QString suffix = text.sliced(zeros);
-    suffix.removeIf([](QChar c) { return c == u'\'' || isFormatMark(c.unicode()); });
+    suffix.remove(u'\'');
     suffix = suffix.trimmed();
     const int power = keyPower - int(zeros - 1);
     if (suffix.isEmpty() || suffix.contains(u'0') || power < 3 || power > 12)
@@ -332,15 +367,15 @@ void addCompactPattern(const QString &pattern, int keyPower, MultiplierTable &ta
     addMultiplier(suffix, power, table);
 }
 
-// The compact patterns of one style in the most specific of the locale's
-// bundles that has them; the root's letters (K, M, G, T) are no region's.
+// The compact patterns of one style in every bundle of the locale's chain
+// up to the language (ICU's own parents: es_MX's is es_419); the root's
+// letters (K, M, G, T) are no region's.
 void addCompactStyle(const std::string &icuLocale, const char *style, MultiplierTable &table)
 {
-    std::array<char, ULOC_FULLNAME_CAPACITY> id{};
-    icuLocale.copy(id.data(), std::min(icuLocale.size(), id.size() - 1));
-    while (id[0] != 0) {
+    std::string id = icuLocale;
+    for (int depth = 0; depth < 8 && !id.empty(); ++depth) {
         UErrorCode status = U_ZERO_ERROR;
-        UResourceBundle *bundle = ures_open(nullptr, id.data(), &status);
+        UResourceBundle *bundle = ures_open(nullptr, id.c_str(), &status);
         // A name ICU lacks opens the default locale or the root: no region's.
         const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
         if (status == U_USING_DEFAULT_WARNING || actual == nullptr || qstrcmp(actual, "root") == 0) {
@@ -351,8 +386,7 @@ void addCompactStyle(const std::string &icuLocale, const char *style, Multiplier
         patterns = ures_getByKey(patterns, "latn", patterns, &status);
         patterns = ures_getByKey(patterns, style, patterns, &status);
         patterns = ures_getByKey(patterns, "decimalFormat", patterns, &status);
-        const bool found = U_SUCCESS(status);
-        while (found && ures_hasNext(patterns)) {
+        while (U_SUCCESS(status) && ures_hasNext(patterns)) {
             UErrorCode entryStatus = U_ZERO_ERROR;
             UResourceBundle *forms = ures_getNextResource(patterns, nullptr, &entryStatus);
             const int keyPower = int(qstrlen(ures_getKey(forms))) - 1; // "1000" is 10^3
@@ -365,13 +399,20 @@ void addCompactStyle(const std::string &icuLocale, const char *style, Multiplier
             ures_close(forms);
         }
         ures_close(patterns);
-        ures_close(bundle);
-        if (found)
-            return;
-        std::array<char, ULOC_FULLNAME_CAPACITY> parent{};
         UErrorCode parentStatus = U_ZERO_ERROR;
-        uloc_getParent(id.data(), parent.data(), int32_t(parent.size()), &parentStatus);
-        id = U_SUCCESS(parentStatus) ? parent : std::array<char, ULOC_FULLNAME_CAPACITY>{};
+        int32_t length = 0;
+        const UChar *named = ures_getStringByKey(bundle, "%%Parent", &length, &parentStatus);
+        std::string parent;
+        if (U_SUCCESS(parentStatus)) {
+            parent = fromIcu(named, length).toStdString();
+        } else {
+            std::array<char, ULOC_FULLNAME_CAPACITY> truncated{};
+            parentStatus = U_ZERO_ERROR;
+            uloc_getParent(actual, truncated.data(), int32_t(truncated.size()), &parentStatus);
+            parent = U_SUCCESS(parentStatus) ? truncated.data() : "";
+        }
+        ures_close(bundle);
+        id = parent == "root" ? std::string() : parent;
     }
 }
 
@@ -397,6 +438,7 @@ MultiplierTable regionMultipliers(const std::string &icuLocale)
         if (table.powers.value(word) > 0)
             words << word;
     }
-    table.words = wordTableOf(words, &unitWords());
+    const WordTable otherUnits = wordTableOf(otherUnitNames(icuLocale));
+    table.words = wordTableOf(wordTableOf(words, &unitWords()).words, &otherUnits);
     return table;
 }

@@ -60,6 +60,8 @@ WordTable regionCurrencyWords(const std::string &icuLocale, const QString &isoCo
 // its language (ICU's short and long patterns, from a thousand to a
 // trillion) and the habits CLDR lacks where the region has them ("k" in
 // English, Vietnamese and Indonesian, lakh and crore in South Asia, "Tsd."
-// in German); never a kilometre's or litre's word or a sign word ("L" is a
-// lakh in CLDR's English for India, and a litre).
+// in German); never a kilometre's or litre's word, a sign word or the name
+// of a unit of another quantity in the region's language or in English:
+// each of those has two readings ("L" is a lakh in CLDR's English for
+// India, and a litre; "mi" millions in Portuguese, and a mile).
 MultiplierTable regionMultipliers(const std::string &icuLocale);

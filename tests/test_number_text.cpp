@@ -718,6 +718,11 @@ void TestNumberText::judgesWhatWasReadWhole_data()
             << QString("Read as 75: \u201c\u2068k\u2069\u201d was not read");
     QTest::newRow("multiplier: lakh outside South Asia") << "en_US" << cost << "3 lakh"
             << QString("Read as 3: \u201c\u2068 lakh\u2069\u201d was not read");
+    QTest::newRow("multiplier: pt_BR mi is a mile too") << "pt_BR" << km << "45,4 mi"
+            << QString("Read as 45,4: \u201c\u2068 mi\u2069\u201d was not read");
+    QTest::newRow("multiplier: es_MX by its parent es_419") << "es_MX" << cost << "$75 k" << "";
+    QTest::newRow("multiplier: he_IL past the direction mark") << "he_IL" << cost
+            << QString("\u200f75 \u05d0\u05dc\u05e3 \u20aa") << "";
     QTest::newRow("multiplier: en_IN L is a litre, not a lakh") << "en_IN" << litres << "45 L" << "";
     QTest::newRow("multiplier: nor in the cost box") << "en_IN" << cost << "45 L"
             << QString("Read as 45: \u201c\u2068 L\u2069\u201d was not read");

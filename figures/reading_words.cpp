@@ -45,7 +45,7 @@ struct RegionCurrencyHabit
     const char16_t *isoCode;
     const char16_t *word;
 };
-constexpr std::array<RegionCurrencyHabit, 14> RegionCurrencyHabits{ {
+constexpr std::array<RegionCurrencyHabit, 20> RegionCurrencyHabits{ {
         { u"RUB", u"\u0440\u0443\u0431." },
         { u"RUB", u"\u0440." },
         { u"BYN", u"\u0440\u0443\u0431." },
@@ -60,6 +60,12 @@ constexpr std::array<RegionCurrencyHabit, 14> RegionCurrencyHabits{ {
         { u"TRY", u"TL" },
         { u"KRW", u"\uc6d0" },
         { u"JPY", u"\u5186" },
+        { u"TRY", u"lira" },
+        { u"RSD", u"din" },
+        { u"KZT", u"\u0442\u0433" },
+        { u"INR", u"\u0930\u0941\u092a\u092f\u0947" },
+        { u"INR", u"\u0930\u0941\u092a\u090f" },
+        { u"USD", u"bucks" },
 } };
 
 // The words an account writes for a debit or a credit: each has two
@@ -94,6 +100,18 @@ QStringList listOf(const std::array<const char16_t *, N> &words)
     for (const char16_t *word : words)
         list << QString::fromUtf16(word);
     return list;
+}
+
+// The unit names, and those that CLDR writes with a final point without
+// it too: "χλμ." is typed "χλμ".
+QStringList withAndWithoutPoints(QStringList names)
+{
+    const qsizetype count = names.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (names[i].size() > 1 && names[i].endsWith(u'.'))
+            names << names[i].chopped(1);
+    }
+    return names;
 }
 
 // A unit pattern's text without its number: "{0} km" is "km".
@@ -241,15 +259,16 @@ WordTable wordTableOf(const QStringList &words, const WordTable *leftOut)
 
 const WordTable &kilometreWords()
 {
-    static const WordTable table = wordTableOf(listOf(KilometreHabits)
-                                               + everyLanguagesUnitNames("length", "kilometer"));
+    static const WordTable table = wordTableOf(
+            listOf(KilometreHabits)
+            + withAndWithoutPoints(everyLanguagesUnitNames("length", "kilometer")));
     return table;
 }
 
 const WordTable &litreWords()
 {
-    static const WordTable table = wordTableOf(listOf(LitreHabits)
-                                               + everyLanguagesUnitNames("volume", "liter"));
+    static const WordTable table = wordTableOf(
+            listOf(LitreHabits) + withAndWithoutPoints(everyLanguagesUnitNames("volume", "liter")));
     return table;
 }
 

@@ -644,6 +644,8 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("units: ltrs") << "en_GB" << litres << "45.4 ltrs" << "";
     QTest::newRow("units: full-width") << "ja_JP" << km << QString("\uff11\uff10\uff10\uff4b\uff4d") << "";
     QTest::newRow("units: final point") << "es_ES" << km << "100 km." << "";
+    QTest::newRow("units: el_GR without CLDR's final point") << "el_GR" << km << QString("100 \u03c7\u03bb\u03bc") << "";
+    QTest::newRow("words: tr_TR colloquial lira") << "tr_TR" << cost << "62,10 lira" << "";
     QTest::newRow("units: miles mark") << "en_US" << km << "100 mi"
             << QString("Read as 100: \u201c\u2068 mi\u2069\u201d was not read");
     QTest::newRow("units: gallons mark") << "en_US" << litres << "12 gal"

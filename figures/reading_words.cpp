@@ -2,6 +2,7 @@
 // The words a box reads beside its number, from ICU's data for every
 // language and region, and the few forms people write that it lacks.
 #include "figures/reading_words.h"
+#include "figures/icu_bundles.h"
 #include "figures/regional_data.h"
 
 #include <QLocale>
@@ -9,7 +10,6 @@
 #include <unicode/ucurr.h>
 #include <unicode/udata.h>
 #include <unicode/uenum.h>
-#include <unicode/uloc.h>
 #include <unicode/ures.h>
 
 #include <algorithm>
@@ -387,20 +387,11 @@ void addCompactPattern(const QString &pattern, int keyPower, MultiplierTable &ta
 }
 
 // The compact patterns of one style in every bundle of the locale's chain
-// up to the language (ICU's own parents: es_MX's is es_419); the root's
-// letters (K, M, G, T) are no region's.
+// (icu_bundles.h): the root's letters (K, M, G, T) are no region's.
 void addCompactStyle(const std::string &icuLocale, const char *style, MultiplierTable &table)
 {
-    std::string id = icuLocale;
-    for (int depth = 0; depth < 8 && !id.empty(); ++depth) {
+    forEachLocaleBundle(icuLocale, [style, &table](UResourceBundle *bundle) {
         UErrorCode status = U_ZERO_ERROR;
-        UResourceBundle *bundle = ures_open(nullptr, id.c_str(), &status);
-        // A name ICU lacks opens the default locale or the root: no region's.
-        const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
-        if (status == U_USING_DEFAULT_WARNING || actual == nullptr || qstrcmp(actual, "root") == 0) {
-            ures_close(bundle);
-            return;
-        }
         UResourceBundle *patterns = ures_getByKey(bundle, "NumberElements", nullptr, &status);
         patterns = ures_getByKey(patterns, "latn", patterns, &status);
         patterns = ures_getByKey(patterns, style, patterns, &status);
@@ -418,21 +409,8 @@ void addCompactStyle(const std::string &icuLocale, const char *style, Multiplier
             ures_close(forms);
         }
         ures_close(patterns);
-        UErrorCode parentStatus = U_ZERO_ERROR;
-        int32_t length = 0;
-        const UChar *named = ures_getStringByKey(bundle, "%%Parent", &length, &parentStatus);
-        std::string parent;
-        if (U_SUCCESS(parentStatus)) {
-            parent = fromIcu(named, length).toStdString();
-        } else {
-            std::array<char, ULOC_FULLNAME_CAPACITY> truncated{};
-            parentStatus = U_ZERO_ERROR;
-            uloc_getParent(actual, truncated.data(), int32_t(truncated.size()), &parentStatus);
-            parent = U_SUCCESS(parentStatus) ? truncated.data() : "";
-        }
-        ures_close(bundle);
-        id = parent == "root" ? std::string() : parent;
-    }
+        return false;
+    });
 }
 
 } // namespace

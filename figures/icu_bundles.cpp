@@ -38,6 +38,8 @@ void forEachLocaleBundle(const std::string &icuLocale,
             parent = U_SUCCESS(parentStatus) ? truncated.data() : "";
         }
         ures_close(bundle);
-        id = parent == "root" ? std::string() : parent;
+        if (parent.empty() || parent == "root")
+            break;
+        id = parent;
     }
 }

@@ -11,7 +11,10 @@
 #include <tuple>
 
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
+#include <langinfo.h>
 #include <monetary.h>
+
+#include <climits>
 
 namespace {
 
@@ -35,6 +38,10 @@ public:
         }
         m_marks.symbol = data->currencySymbol;
         m_marks.isoCode = data->internationalSymbol;
+        // strfmon writes two decimals where the data names none.
+        const char *decimals = nl_langinfo_l(FRAC_DIGITS, m_locale.get());
+        if (decimals != nullptr && decimals[0] >= 0 && decimals[0] != CHAR_MAX)
+            m_marks.decimals = decimals[0];
     }
 
     QString write(double value) const override

@@ -139,33 +139,12 @@ QStringList distinctSymbols(const QStringList &symbols)
     return distinct;
 }
 
-// Whether a negative amount, as written, has its sign after the digits.
-bool minusAfterDigits(const QString &written)
-{
-    const auto lastDigit = std::find_if(written.crbegin(), written.crend(),
-                                        [](QChar c) { return c.isDigit(); });
-    return std::any_of(written.crbegin(), lastDigit, [](QChar c) { return isMinus(c.unicode()); });
-}
-
-// The decimals of an amount as written: the digits after its decimal mark.
-int writtenDecimals(const QString &written, const EntryMarks &marks)
-{
-    const auto firstDigit = std::find_if(written.cbegin(), written.cend(),
-                                         [](QChar c) { return c.isDigit(); });
-    const qsizetype point = written.indexOf(marks.decimalSeparator, firstDigit - written.cbegin());
-    if (marks.decimalSeparator.isEmpty() || point < 0)
-        return 0;
-    const auto decimals = written.cbegin() + point + marks.decimalSeparator.size();
-    return int(std::find_if_not(decimals, written.cend(), [](QChar c) { return c.isDigit(); })
-               - decimals);
-}
-
-// What reading needs beyond the written form's marks: the decimal mark of
-// every data source for the region, whether the currency has three
-// decimals, and whether a negative amount's sign follows its digits, as the
-// program writes it (so that it reads back) or the C library does.
-void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
-                     const std::optional<SystemLocale> &numeric,
+// What reading needs beyond the written form's marks: the decimal and
+// group marks of every data source for the region, whether the currency
+// has three decimals, and whether a negative amount's sign follows its
+// digits, as the program writes it (so that it reads back) or the C
+// library does; all from the data itself, none of it read off written money.
+void addReadingMarks(RegionalData &data, const std::optional<SystemLocale> &numeric,
                      const std::optional<SystemLocale> &monetary)
 {
     EntryMarks &numbers = data.numberMarks;
@@ -175,24 +154,24 @@ void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
             { numbers.groupSeparator, numeric ? numeric->thousandsSeparator : QString() });
 
     EntryMarks &amounts = data.amountMarks;
+    const MoneyMarks &money = data.moneyWriter->marks();
     const bool qtCurrency = data.currency != QLocale::c();
     amounts.decimalSeparators = distinctMarks(
             { amounts.decimalSeparator, qtCurrency ? data.currency.decimalPoint() : QString(),
               monetary ? monetary->monetaryDecimalPoint : QString() });
     amounts.groupSeparators = distinctMarks(
             { amounts.groupSeparator, monetary ? monetary->monetaryThousandsSeparator : QString() });
-    const int decimals = writtenDecimals(FormatCurrencyValue(1.0, regional), amounts);
     // Where the program writes money without decimals, not the mark it
     // groups with ("₭1.235" in lo_LA, whose C library data has "." for
     // decimals), so that it reads back. With decimals, the last mark of
     // its amounts tells the two apart.
-    if (decimals == 0)
+    if (money.decimals == 0)
         amounts.decimalSeparators.removeAll(amounts.groupSeparator);
-    amounts.threeDecimals = decimals == 3;
+    amounts.threeDecimals = money.decimals == 3;
     const int signPosition = monetary ? monetary->negativeSignPosition : -1;
     const bool systemMinusAfter = signPosition == 2
             || ((signPosition == 3 || signPosition == 4) && monetary->negativeSymbolFirst == 0);
-    amounts.minusAfter = systemMinusAfter || minusAfterDigits(FormatCurrencyValue(-1.0, regional));
+    amounts.minusAfter = systemMinusAfter || money.minusAfter;
     settleMarks(numbers);
     settleMarks(amounts);
 }
@@ -260,9 +239,8 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
     settings->icuNumbersLocale = numericName.icuId().toStdString();
     const LocaleName monetaryName = splitLocaleName(monetary);
     setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName), monetarySystem);
-    RegionalSettings regional(settings);
-    addReadingMarks(*settings, regional, numericSystem, monetarySystem);
-    return regional;
+    addReadingMarks(*settings, numericSystem, monetarySystem);
+    return RegionalSettings(settings);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
@@ -272,8 +250,8 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
     setNumbers(*settings, { numbers, true }, std::nullopt);
     settings->icuNumbersLocale = splitLocaleName(numbers.name()).icuId().toStdString();
     setCurrency(*settings, splitLocaleName(currency.name()), { currency, true }, monetarySystem);
+    addReadingMarks(*settings, std::nullopt, monetarySystem);
     m_data = settings;
-    addReadingMarks(*settings, *this, std::nullopt, monetarySystem);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }

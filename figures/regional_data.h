@@ -136,6 +136,10 @@ struct RegionalData
             m_words.amountMultipliers = icuMonetaryLocale == icuNumbersLocale
                     ? m_words.numberMultipliers
                     : regionMultipliers(icuMonetaryLocale);
+            // A word that names the currency is not its multiplier too:
+            // "K" is the kwacha in Zambia.
+            m_words.amountMultipliers.words = wordTableOf(m_words.amountMultipliers.words.words,
+                                                          &m_words.currency);
         });
         return m_words;
     }

@@ -519,6 +519,7 @@ void TestNumberText::readsAmountsAsPeopleWriteThem_data()
     QTest::newRow("multiplier: rounded once") << "en_US" << "$1.1k" << 1100.0;
     QTest::newRow("multiplier: not after an exponent") << "en_US" << "1e2k" << 100.0;
     QTest::newRow("multiplier: stays elsewhere") << "de_DE" << "75k" << 75.0;
+    QTest::newRow("multiplier: en_ZM K is the kwacha") << "en_ZM" << "62.10 K" << 62.1;
     QTest::newRow("paste: zero-width space inside") << "en_US" << QString("48\u200b.20") << 48.2;
     QTest::newRow("paste: word joiner between groups") << "en_US" << QString("1,\u2060234") << 1234.0;
     QTest::newRow("paste: byte order mark inside") << "de_DE" << QString("62\ufeff,10") << 62.1;
@@ -716,6 +717,7 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("multiplier: ru_RU") << "ru_RU" << cost << QString("1,5 \u0442\u044b\u0441. \u20bd") << "";
     QTest::newRow("multiplier: de_DE Mio.") << "de_DE" << cost << QString("2 Mio. \u20ac") << "";
     QTest::newRow("multiplier: en_US in the distance box") << "en_US" << km << "1.5k km" << "";
+    QTest::newRow("multiplier: en_ZM K in the distance box") << "en_ZM" << km << "1.5K" << "";
     QTest::newRow("multiplier: elsewhere it marks") << "de_DE" << cost << "75k"
             << QString("Read as 75: \u201c\u2068k\u2069\u201d was not read");
     QTest::newRow("multiplier: lakh outside South Asia") << "en_US" << cost << "3 lakh"

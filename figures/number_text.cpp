@@ -3,6 +3,13 @@
 // of digits and the marks between them, and an exponent; the marks are then
 // told apart as groups or the decimal mark, and the digits chosen are handed
 // to from_chars as one plain ASCII number.
+//
+// One rule decides every word and mark beside or inside the number: it
+// counts only for what the region's data says it is (reading_words.h,
+// EntryMarks), and where the data leaves it two readings, it is read as
+// the region's own writers use it and the reading is not whole, so the box
+// is marked: a unit that is also a currency or a multiplier, a sign word, a
+// lone mark that may group or be the decimal mark.
 #include "figures/figures.h"
 #include "figures/reading_words.h"
 #include "figures/regional_data.h"
@@ -198,63 +205,10 @@ private:
         return wordLength(pos, box == EntryBox::Kilometres ? kilometreWords() : litreWords());
     }
 
-    // The longest word of the table here, in any case and width, with any
-    // blank for its blanks, and a point after it where it ends in a letter
-    // ("km.", "Rs.500"); not running on into another letter.
     qsizetype wordLength(qsizetype pos, const WordTable &table,
                          const QString **matched = nullptr) const
     {
-        const auto words = table.byFirst.constFind(foldedForWords(at(pos)));
-        if (words == table.byFirst.cend())
-            return 0;
-        for (const QString &word : *words) {
-            if (!wordAt(pos, word))
-                continue;
-            qsizetype end = pos + word.size();
-            if (word.back().isLetter() || word.back().isMark()) {
-                if (at(end) == u'.')
-                    ++end;
-                if (endsWord(word.back()) && letterLength(end) > 0)
-                    continue;
-            }
-            if (matched != nullptr)
-                *matched = &word;
-            return end - pos;
-        }
-        return 0;
-    }
-
-    // Whether a word ending in this letter ends only where letters do: not
-    // in the scripts written without blanks between words ("2万円").
-    static bool endsWord(QChar last)
-    {
-        switch (last.script()) {
-        case QChar::Script_Han:
-        case QChar::Script_Hiragana:
-        case QChar::Script_Katakana:
-        case QChar::Script_Hangul:
-        case QChar::Script_Thai:
-        case QChar::Script_Lao:
-        case QChar::Script_Khmer:
-        case QChar::Script_Myanmar:
-            return false;
-        default:
-            return true;
-        }
-    }
-
-    bool wordAt(qsizetype pos, QStringView word) const
-    {
-        if (word.size() > m_text.size() - pos)
-            return false;
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            const char16_t typed = m_text[pos + i].unicode();
-            const char16_t wanted = word[i].unicode();
-            if (typed != wanted && !(QChar::isSpace(typed) && QChar::isSpace(wanted))
-                && foldedForWords(typed) != foldedForWords(wanted))
-                return false;
-        }
-        return true;
+        return wordLengthAt(m_text, pos, table, matched);
     }
 
     char16_t at(qsizetype pos) const { return pos < m_text.size() ? m_text[pos].unicode() : 0; }
@@ -747,47 +701,4 @@ double ConvertNumberText(QStringView text, const RegionalSettings &regional)
 double ConvertAmountText(QStringView text, const RegionalSettings &regional)
 {
     return ReadEntryText(text, EntryBox::Cost, regional).value;
-}
-
-namespace {
-
-// Text typed by the user, isolated (FSI ... PDI) so that no override or
-// right-to-left text in it reorders the sentence round it.
-QString quoted(QStringView typed)
-{
-    return u'\u201c' + (u'\u2068' + typed.toString() + u'\u2069') + u'\u201d';
-}
-
-} // namespace
-
-QString DescribeEntryReading(QStringView text, const EntryReading &reading,
-                             const RegionalSettings &regional)
-{
-    const bool whole = reading.readEnd >= text.size();
-    const bool doubtful = reading.beginsWithNumber && reading.doubtfulMark >= 0
-            && reading.doubtfulMark < text.size();
-    if (whole && !doubtful)
-        return {};
-    const QString value = FormatGeneralNumber(reading.value, regional);
-    if (!reading.beginsWithNumber)
-        return QStringLiteral("Read as %1: the text does not begin with a number").arg(value);
-    QStringList said;
-    if (!whole) {
-        // A long rest is cut, and not inside a character that takes two units.
-        constexpr qsizetype Shown = 24;
-        const QStringView rest = text.sliced(reading.readEnd);
-        QString left = rest.toString();
-        if (rest.size() > Shown) {
-            const qsizetype cut = rest[Shown - 2].isHighSurrogate() ? Shown - 2 : Shown - 1;
-            left = rest.left(cut).toString() + u'\u2026';
-        }
-        said << QStringLiteral("%1 was not read").arg(quoted(left));
-    }
-    if (doubtful) {
-        const QString mark = quoted(text.sliced(reading.doubtfulMark, 1));
-        said << (reading.doubtfulMarkGroups
-                         ? QStringLiteral("%1 may also be the decimal mark").arg(mark)
-                         : QStringLiteral("%1 may also separate thousands").arg(mark));
-    }
-    return QStringLiteral("Read as %1: %2").arg(value, said.join(QStringLiteral(", and ")));
 }

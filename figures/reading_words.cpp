@@ -239,6 +239,80 @@ char16_t foldedForWords(char16_t c)
     return QChar(c).toCaseFolded().unicode();
 }
 
+namespace {
+
+// Whether a word ending in this letter ends only where letters do: not in
+// the scripts written without blanks between words.
+bool endsWord(QChar last)
+{
+    switch (last.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool wordAt(QStringView text, qsizetype pos, QStringView word)
+{
+    if (word.size() > text.size() - pos)
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t typed = text[pos + i].unicode();
+        const char16_t wanted = word[i].unicode();
+        if (typed != wanted && !(QChar::isSpace(typed) && QChar::isSpace(wanted))
+            && foldedForWords(typed) != foldedForWords(wanted))
+            return false;
+    }
+    return true;
+}
+
+// Whether a letter of any script starts here.
+bool letterAt(QStringView text, qsizetype pos)
+{
+    if (pos >= text.size())
+        return false;
+    char32_t c = text[pos].unicode();
+    if (QChar::isHighSurrogate(c) && pos + 1 < text.size()
+        && QChar::isLowSurrogate(text[pos + 1].unicode()))
+        c = QChar::surrogateToUcs4(char16_t(c), text[pos + 1].unicode());
+    return QChar::isLetter(c);
+}
+
+} // namespace
+
+qsizetype wordLengthAt(QStringView text, qsizetype pos, const WordTable &table,
+                       const QString **matched)
+{
+    if (pos >= text.size())
+        return 0;
+    const auto words = table.byFirst.constFind(foldedForWords(text[pos].unicode()));
+    if (words == table.byFirst.cend())
+        return 0;
+    for (const QString &word : *words) {
+        if (!wordAt(text, pos, word))
+            continue;
+        qsizetype end = pos + word.size();
+        if (word.back().isLetter() || word.back().isMark()) {
+            if (end < text.size() && text[end] == u'.')
+                ++end;
+            if (endsWord(word.back()) && letterAt(text, end))
+                continue;
+        }
+        if (matched != nullptr)
+            *matched = &word;
+        return end - pos;
+    }
+    return 0;
+}
+
 WordTable wordTableOf(const QStringList &words, const WordTable *leftOut)
 {
     WordTable table;

@@ -28,6 +28,14 @@ struct MultiplierTable
     QHash<QString, int> powers; // by the word as the table holds it
 };
 
+// The length of the longest word of the table at pos in text, in any case
+// and width, with any blank for its blanks, and a point after it where it
+// ends in a letter ("km.", "Rs.500"); not running on into another letter
+// where the script puts blanks between words ("2万円" is 2, 万 and 円).
+// 0 where none is there; matched, where given, points at the word.
+qsizetype wordLengthAt(QStringView text, qsizetype pos, const WordTable &table,
+                       const QString **matched = nullptr);
+
 // The table of these words, once each, without the invisible marks round
 // them and leaving out those that never, in this table's use, stand alone.
 WordTable wordTableOf(const QStringList &words, const WordTable *leftOut = nullptr);

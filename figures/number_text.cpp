@@ -385,12 +385,17 @@ private:
     }
 
     // A lone mark before a whole group that may be the decimal mark: where
-    // the region's data also groups with it, it has two readings. It is
-    // read as the data that names it reads it (a source's decimal mark
-    // before the three-decimal habit), and noted as doubtful. True where
-    // it is read as a group.
+    // the region's data also groups with it, it has two readings, unless
+    // it is the decimal mark of the program's own figures. It is read as
+    // the data that names it reads it (a source's decimal mark before the
+    // three-decimal habit), and noted as doubtful. True where it is read as
+    // a group.
     bool loneRegionalMark(Mark kind)
     {
+        // The writer of the program's own figures settles it: its report
+        // reads back as it wrote it.
+        if (kind == markOf(m_marks.decimalSeparator))
+            return false;
         const bool groups = (kind == Mark::Point && m_marks.pointGroups)
                 || (kind == Mark::Comma && m_marks.commaGroups);
         if (!groups)

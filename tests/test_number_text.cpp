@@ -690,6 +690,8 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("doubt: ar_TN point both ways") << "ar_TN" << cost << "1.250"
             << QString("Read as 1,25: \u201c\u2068.\u2069\u201d may also separate thousands");
     QTest::newRow("doubt: stays, ar_KW point") << "ar_KW" << cost << "1.250 KD" << "";
+    QTest::newRow("doubt: stays, ar_LY as the program writes it") << "ar_LY" << cost
+            << QString("\u200f62,100 \u062f.\u0644.\u200f") << "";
     QTest::newRow("doubt: stays, ar_KW both marks") << "ar_KW" << cost << "2,750.000" << "";
     QTest::newRow("doubt: stays, en_US group") << "en_US" << cost << "$1,250" << "";
     QTest::newRow("doubt: stays, de_DE group") << "de_DE" << cost << QString("1.250 \u20ac") << "";

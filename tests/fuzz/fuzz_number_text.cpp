@@ -337,7 +337,7 @@ qsizetype referenceReadEnd(const QString &text, qsizetype from, EntryBox box, co
 
 // The number as plain ASCII for strtod, and the token just past it.
 std::string referenceSpan(const QString &text, const RegionalData &data, bool amount,
-                          std::size_t &endToken)
+                          std::size_t &endToken, qsizetype &doubtfulAt)
 {
     const EntryMarks &marks = amount ? data.amountMarks : data.numberMarks;
     const Folded folded = fold(text, marks, amount);
@@ -439,8 +439,16 @@ std::string referenceSpan(const QString &text, const RegionalData &data, bool am
                 && w.digit(integerEnd + decimalAt(integerEnd));
         const auto marksBetween = std::count(t.begin() + std::ptrdiff_t(firstEnd),
                                              t.begin() + std::ptrdiff_t(integerEnd), mark);
-        if (integerEnd > firstEnd && regional && !otherDecimalFollows && marksBetween < 2
-            && (named || !writersGroup))
+        const bool lone = integerEnd > firstEnd && regional && !otherDecimalFollows
+                && marksBetween < 2;
+        // The program's own decimal mark settles it; elsewhere a mark that
+        // groups for one source and is a decimal for another has two readings.
+        const QString &own = marks.decimalSeparator;
+        const bool ownDecimal = (mark == U'.' && (own == u"." || own == u"\uff0e"))
+                || (mark == U',' && (own == u"," || own == u"\uff0c"));
+        if (lone && writersGroup && !ownDecimal)
+            doubtfulAt = folded.from[firstEnd];
+        if (lone && (named || !writersGroup))
             integerEnd = firstEnd;
     }
     std::string span;
@@ -576,7 +584,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double actual = amount ? ConvertAmountText(text, regional) : ConvertNumberText(text, regional);
     const Unwrapped entry = unwrapped(text);
     std::size_t endToken = 0;
-    const std::string span = referenceSpan(entry.text, regional.data(), amount, endToken);
+    qsizetype doubtfulAt = -1;
+    const std::string span = referenceSpan(entry.text, regional.data(), amount, endToken, doubtfulAt);
     const double expected = referenceValue(span);
     if (std::memcmp(&actual, &expected, sizeof actual) != 0
         || std::memcmp(&reading.value, &expected, sizeof expected) != 0) {
@@ -591,6 +600,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const qsizetype numberEnd = folded.from[std::min(endToken, folded.t.size())];
         const qsizetype end = referenceReadEnd(entry.text, numberEnd, box, regional.data());
         expectedEnd = end >= entry.text.size() ? text.size() : entry.typedPosition(end);
+    }
+    const qsizetype expectedDoubt = span.empty() || doubtfulAt < 0 ? -1 : entry.typedPosition(doubtfulAt);
+    if (reading.doubtfulMark != expectedDoubt) {
+        std::fprintf(stderr, "span \"%.200s\": the parser doubts the mark at %lld, the reference at %lld\n",
+                     span.c_str(), static_cast<long long>(reading.doubtfulMark),
+                     static_cast<long long>(expectedDoubt));
+        std::abort();
     }
     if (reading.readEnd != expectedEnd) {
         std::fprintf(stderr, "span \"%.200s\": the parser read to %lld, the reference to %lld\n",

@@ -40,8 +40,10 @@ public:
         m_marks.isoCode = data->internationalSymbol;
         // strfmon writes two decimals where the data names none.
         const char *decimals = nl_langinfo_l(FRAC_DIGITS, m_locale.get());
-        if (decimals != nullptr && decimals[0] >= 0 && decimals[0] != CHAR_MAX)
-            m_marks.decimals = decimals[0];
+        const auto digits = decimals != nullptr ? static_cast<unsigned char>(decimals[0])
+                                                : static_cast<unsigned char>(CHAR_MAX);
+        if (digits != static_cast<unsigned char>(CHAR_MAX))
+            m_marks.decimals = digits;
     }
 
     QString write(double value) const override

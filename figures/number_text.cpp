@@ -302,20 +302,6 @@ private:
         return pos < m_text.size() && m_text[pos].category() == QChar::Symbol_Currency;
     }
 
-    // A letter of any script here with the combining marks after it, and
-    // its length; 0 where none.
-    qsizetype letterLength(qsizetype pos) const
-    {
-        if (pos >= m_text.size())
-            return 0;
-        auto [c, length] = codePointAt(pos);
-        if (!QChar::isLetter(c))
-            return 0;
-        while (pos + length < m_text.size() && m_text[pos + length].isMark())
-            ++length;
-        return length;
-    }
-
     // The currency's own sign here, written for the decimal mark ("62€10").
     qsizetype ownSignLength(qsizetype pos) const
     {

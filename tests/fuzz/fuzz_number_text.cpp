@@ -132,7 +132,7 @@ bool priceDash(QChar c)
             != std::u16string_view::npos;
 }
 
-char16_t folded(QChar c)
+char16_t foldedChar(QChar c)
 {
     char16_t u = c.unicode();
     if (u >= 0xff01 && u <= 0xff5e)
@@ -158,7 +158,7 @@ qsizetype longestWord(QStringView text, qsizetype i, const QStringList &words,
         bool same = true;
         for (qsizetype k = 0; k < word.size() && same; ++k) {
             const QChar typed = text[i + k];
-            same = (typed.isSpace() && word[k].isSpace()) || folded(typed) == folded(word[k]);
+            same = (typed.isSpace() && word[k].isSpace()) || foldedChar(typed) == foldedChar(word[k]);
         }
         if (!same)
             continue;

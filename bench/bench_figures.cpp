@@ -35,6 +35,21 @@ void firstCurrencyFormatInProcess(benchmark::State &state)
 }
 BENCHMARK(firstCurrencyFormatInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
+// The first entries the process reads, once: the words read beside numbers
+// come from ICU's data for every language here (the units) and for the
+// region (its currency's names, its multipliers), at the first Go Figure
+// and never at start-up.
+void firstReadingInProcess(benchmark::State &state)
+{
+    const RegionalSettings regional = RegionalSettings::fromLocaleNames(
+            QStringLiteral("de_CH.UTF-8"), QStringLiteral("de_CH.UTF-8"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ConvertNumberText(u"100 km", regional));
+        benchmark::DoNotOptimize(ConvertAmountText(u"Fr. 62.10", regional));
+    }
+}
+BENCHMARK(firstReadingInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 // Times building the regional settings and writing the first amount once
 // ICU's data is mapped. Every further settings object costs this much.
 void settingsAndFirstCurrencyFormat(benchmark::State &state)
@@ -132,6 +147,17 @@ void convertAmount(benchmark::State &state)
         benchmark::DoNotOptimize(ConvertAmountText(text, regional));
 }
 BENCHMARK(convertAmount);
+
+// An amount as pasted from a message: quotes, an invisible mark, a
+// multiplier and the currency's name.
+void convertPastedAmount(benchmark::State &state)
+{
+    const RegionalSettings regional = english();
+    const QString text = QStringLiteral("\u201c\u200b1.2k dollars\u201d");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvertAmountText(text, regional));
+}
+BENCHMARK(convertPastedAmount);
 
 } // namespace
 

@@ -120,6 +120,12 @@ struct EntryReading
     // currency marker (cost), the box's unit ("km", "L") and a price closer
     // ("/-", ":-"); the text's length where it was read whole.
     qsizetype readEnd = 0;
+    // A mark that the region's data lets be a group or the decimal mark
+    // (a lone "," before three digits where money has three decimals and
+    // its writers group with ","): where it is, or -1. It was read as its
+    // writers use it, and the reading is not whole.
+    qsizetype doubtfulMark = -1;
+    bool doubtfulMarkGroups = false; // read as a group, not as the decimal mark
 };
 
 // The text read as ConvertNumberText (distance, fuel) or ConvertAmountText

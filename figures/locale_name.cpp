@@ -50,3 +50,13 @@ QString LocaleName::inUtf8() const
 {
     return modifier.isEmpty() ? inUtf8WithoutModifier() : inUtf8WithoutModifier() + u'@' + modifier;
 }
+
+QString LocaleName::icuId() const
+{
+    QString id = language;
+    if (const QString subtag = script(); !subtag.isEmpty())
+        id += u'_' + subtag;
+    if (!territory.isEmpty())
+        id += u'_' + territory;
+    return id;
+}

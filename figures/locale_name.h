@@ -20,6 +20,9 @@ struct LocaleName
     QString inUtf8() const;
     // Without the modifier: "sr_RS.UTF-8".
     QString inUtf8WithoutModifier() const;
+    // As ICU names it, with the modifier's script as its subtag:
+    // "sr_Latn_RS", "ks_Deva_IN"; empty for C.
+    QString icuId() const;
 };
 
 LocaleName splitLocaleName(QStringView name);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Money in CLDR's standard currency form, as ICU writes it.
 #include "figures/locale_name.h"
+#include "figures/money_marks.h"
 #include "figures/money_writer.h"
 #include "figures/system_locale.h"
 
@@ -27,18 +28,6 @@ QString fromIcu(const icu::UnicodeString &text)
 icu::UnicodeString toIcu(const QString &text)
 {
     return { reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()) };
-}
-
-// ICU's name for the locale: the script that the modifier names goes in as
-// its subtag (sr_Latn_RS, ks_Deva_IN).
-std::string icuLocaleId(const LocaleName &name)
-{
-    QString id = name.language;
-    if (const QString script = name.script(); !script.isEmpty())
-        id += u'_' + script;
-    if (!name.territory.isEmpty())
-        id += u'_' + name.territory;
-    return id.toStdString();
 }
 
 // Whether ICU's data has the region: names that it lacks fall back to a bare
@@ -109,61 +98,10 @@ public:
         return U_SUCCESS(status) ? fromIcu(text) : QString();
     }
 
-    // The marks of a long amount with two decimals, whatever the currency
-    // has: the yen's decimal mark is still the one a user may type. Read off
-    // the text, between the digits that start at zeroDigit: ICU's field
-    // positions would load its parsing sets, a millisecond at start-up.
-    bool takeMarks(const icu::UnicodeString &isoCode, const QString &zeroDigit)
+    // The marks of its amounts, from ICU's data for the locale it writes in.
+    bool takeMarks(const icu::Locale &locale, const icu::UnicodeString &isoCode)
     {
-        UErrorCode status = U_ZERO_ERROR;
-        const QString sample = fromIcu(
-                m_formatter.precision(icu::number::Precision::fixedFraction(2))
-                        .formatDouble(1234567890.25, status)
-                        .toString(status));
-        if (U_FAILURE(status))
-            return false;
-        const char32_t zero = QStringView(zeroDigit).toUcs4().value(0, U'0');
-        // The text as runs of digits and runs of everything else: the marks
-        // stand between digits, the symbol and its spacing outside them.
-        struct Run
-        {
-            bool digits = false;
-            QString text;
-            int length = 0; // in characters: some scripts' digits lie beyond the BMP
-        };
-        std::vector<Run> runs;
-        for (const char32_t c : QStringView(sample).toUcs4()) {
-            const bool digit = c >= zero && c <= zero + 9;
-            if (runs.empty() || runs.back().digits != digit)
-                runs.push_back({ digit, {}, 0 });
-            runs.back().text += QString::fromUcs4(&c, 1);
-            ++runs.back().length;
-        }
-        std::vector<int> digitRuns; // their lengths, the two decimals last
-        QStringList between; // the marks between them, the decimal mark last
-        QString outside;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            if (runs[i].digits)
-                digitRuns.push_back(runs[i].length);
-            else if (i > 0 && i + 1 < runs.size())
-                between << runs[i].text;
-            else
-                outside += runs[i].text;
-        }
-        if (between.isEmpty() || digitRuns.size() != std::size_t(between.size()) + 1)
-            return false;
-        m_marks.decimalSeparator = between.takeLast();
-        digitRuns.pop_back();
-        if (!between.isEmpty()) {
-            m_marks.groupSeparator = between.front();
-            m_marks.primaryGroupSize = digitRuns.back();
-            m_marks.secondaryGroupSize = digitRuns.size() > 2 ? digitRuns[digitRuns.size() - 2]
-                                                              : m_marks.primaryGroupSize;
-        }
-        outside.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-        m_marks.symbol = outside.trimmed();
-        m_marks.isoCode = fromIcu(isoCode);
-        return true;
+        return icuMoneyMarks(locale, isoCode, m_marks);
     }
 
     // ICU_DATA may name any bundle: ICU's texts are outside input, as the C
@@ -208,7 +146,7 @@ private:
 
 std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QString &zeroDigit)
 {
-    const std::string id = icuLocaleId(monetary);
+    const std::string id = monetary.icuId().toStdString();
     if (!icuHasRegion(monetary, id))
         return nullptr;
     UErrorCode status = U_ZERO_ERROR;
@@ -222,7 +160,7 @@ std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QS
     auto writer = std::make_unique<IcuMoneyWriter>(
             icu::number::NumberFormatter::withLocale(locale).unit(currency).sign(
                     UNUM_SIGN_NEGATIVE));
-    if (!writer->takeMarks(isoCode, zeroDigit))
+    if (!writer->takeMarks(locale, isoCode))
         return nullptr;
     // Money from ICU's texts that had to be cleaned is written as C writes it.
     if (!writer->writesCleanly(zeroDigit))

@@ -3,12 +3,14 @@
 // has no data for.
 #include "figures/locale_name.h"
 #include "figures/money_writer.h"
+#include "figures/regional_data.h"
 #include "figures/system_locale.h"
 
 #include <QList>
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -38,7 +40,10 @@ char32_t zeroOf(const QString &zeroDigit)
 } // namespace
 
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
+#include <langinfo.h>
 #include <monetary.h>
+
+#include <climits>
 
 namespace {
 
@@ -59,11 +64,16 @@ public:
         const std::vector<int> &sizes = data->monetaryGrouping;
         if (!data->monetaryThousandsSeparator.isEmpty() && !sizes.empty()) {
             m_marks.groupSeparator = data->monetaryThousandsSeparator;
-            m_marks.primaryGroupSize = sizes[0];
-            m_marks.secondaryGroupSize = sizes.size() > 1 ? sizes[1] : sizes[0];
+            std::tie(m_marks.primaryGroupSize, m_marks.secondaryGroupSize) = groupSizesOf(sizes);
         }
         m_marks.symbol = data->currencySymbol;
         m_marks.isoCode = data->internationalSymbol;
+        // strfmon writes two decimals where the data names none.
+        const char *decimals = nl_langinfo_l(FRAC_DIGITS, m_locale.get());
+        const auto digits = decimals != nullptr ? static_cast<unsigned char>(decimals[0])
+                                                : static_cast<unsigned char>(CHAR_MAX);
+        if (digits != static_cast<unsigned char>(CHAR_MAX))
+            m_marks.decimals = digits;
     }
 
     QString write(double value) const override

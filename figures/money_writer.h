@@ -17,6 +17,8 @@ struct MoneyMarks
     int secondaryGroupSize = 0;
     QString symbol; // as the amounts show it
     QString isoCode;
+    int decimals = 2; // of the currency, as the amounts show it
+    bool minusAfter = false; // a negative amount has its minus after the digits
 };
 
 // Writes amounts of the monetary locale's currency in that locale's form.

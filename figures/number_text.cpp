@@ -3,8 +3,17 @@
 // of digits and the marks between them, and an exponent; the marks are then
 // told apart as groups or the decimal mark, and the digits chosen are handed
 // to from_chars as one plain ASCII number.
+//
+// One rule decides every word and mark beside or inside the number: it
+// counts only for what the region's data says it is (reading_words.h,
+// EntryMarks), and where the data leaves it two readings, it is read as
+// the region's own writers use it and the reading is not whole, so the box
+// is marked: a unit that is also a currency or a multiplier, a sign word, a
+// lone mark that may group or be the decimal mark.
 #include "figures/figures.h"
+#include "figures/reading_words.h"
 #include "figures/regional_data.h"
+#include "figures/visible_entry.h"
 
 #include <algorithm>
 #include <array>
@@ -72,15 +81,6 @@ bool isArabicIndicDigit(char16_t c)
     return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06f0 && c <= 0x06f9);
 }
 
-// The unit words that each number box takes after its number, longest first.
-constexpr std::array<const char16_t *, 4> KilometreUnits{ u"kilometres", u"kilometers", u"kms",
-                                                          u"km" };
-constexpr std::array<const char16_t *, 6> LitreUnits{ u"litres", u"liters", u"ltr",
-                                                      u"lt",     u"l",      u"\u2113" };
-
-// A currency word by its shape: at most this many letters ("Rs.", "KSh").
-constexpr int CurrencyWordLetters = 4;
-
 // A digit of any script: its value and length in UTF-16 units, or -1.
 struct Digit
 {
@@ -91,17 +91,19 @@ struct Digit
 class EntryScanner
 {
 public:
-    EntryScanner(QStringView text, const EntryMarks &marks, bool amount)
-        : m_text(text), m_marks(marks), m_amount(amount)
+    EntryScanner(QStringView text, const EntryMarks &marks, const RegionalData::Words &words,
+                 bool amount)
+        : m_text(text),
+          m_marks(marks),
+          m_amount(amount),
+          m_currencyWords(words.currency),
+          m_multipliers(amount ? words.amountMultipliers : words.numberMultipliers)
     {
-        // Every data source's decimal mark, and in a three-decimal currency
-        // either mark, groups only where the number shows it does.
-        for (const QString &decimal : marks.decimalSeparators) {
-            m_pointDecimal = m_pointDecimal || markOf(decimal) == Mark::Point;
-            m_commaDecimal = m_commaDecimal || markOf(decimal) == Mark::Comma;
-        }
-        if (amount && marks.threeDecimals)
-            m_pointDecimal = m_commaDecimal = true;
+        // In a three-decimal currency either mark may be the decimal one:
+        // it groups only where the number shows it does.
+        const bool either = m_amount && marks.threeDecimals;
+        m_pointDecimal = marks.pointIsDecimal || either;
+        m_commaDecimal = marks.commaIsDecimal || either;
     }
 
     EntryReading read(EntryBox box)
@@ -112,6 +114,8 @@ public:
         reading.beginsWithNumber = true;
         reading.numberEnd = m_end;
         reading.readEnd = acceptedAfter(m_end, box);
+        reading.doubtfulMark = m_doubtfulMark;
+        reading.doubtfulMarkGroups = m_doubtfulMarkGroups;
         return reading;
     }
 
@@ -120,15 +124,18 @@ private:
     bool readNumber(double &value)
     {
         skipBlanksAndFormatMarks();
+        // An accounting bracket, with the symbol inside or before it:
+        // "($8.50)", "$ (8.50)".
+        bool symbolBefore = skipSymbol();
         bool bracketed = false;
         if (m_amount && at(m_pos) == u'(') {
             bracketed = true;
             ++m_pos;
             skipBlanksAndFormatMarks();
+            symbolBefore = symbolBefore || skipSymbol();
         }
-        const bool symbolBefore = skipSymbol();
         bool negative = false;
-        if (const qsizetype sign = signLength(m_pos, negative)) {
+        if (const qsizetype sign = signLength(m_pos, negative, true)) {
             m_pos += sign;
             // "€ -8,50", "¥- 8.50" and "- 8,50 €": blanks after the sign of an amount
             if (m_amount)
@@ -142,8 +149,8 @@ private:
             return false;
         chooseMarks();
         const bool wholeUnits = skipDashForDecimals();
-        if (!wholeUnits)
-            scanExponent();
+        if (!wholeUnits && !scanExponent())
+            scanMultiplier();
         if (m_amount && !negative && !wholeUnits && m_marks.minusAfter && signFollows())
             negative = true;
         if (bracketed) {
@@ -195,16 +202,13 @@ private:
 
     qsizetype unitLength(qsizetype pos, EntryBox box) const
     {
-        const auto matching = [this, pos](const auto &units) -> qsizetype {
-            for (const char16_t *unit : units) {
-                const QStringView word(unit);
-                if (m_text.sliced(pos).startsWith(word, Qt::CaseInsensitive)
-                    && letterLength(pos + word.size()) == 0)
-                    return word.size();
-            }
-            return 0;
-        };
-        return box == EntryBox::Kilometres ? matching(KilometreUnits) : matching(LitreUnits);
+        return wordLength(pos, box == EntryBox::Kilometres ? kilometreWords() : litreWords());
+    }
+
+    qsizetype wordLength(qsizetype pos, const WordTable &table,
+                         const QString **matched = nullptr) const
+    {
+        return wordLengthAt(m_text, pos, table, matched);
     }
 
     char16_t at(qsizetype pos) const { return pos < m_text.size() ? m_text[pos].unicode() : 0; }
@@ -253,11 +257,17 @@ private:
             ++m_pos;
     }
 
-    qsizetype signLength(qsizetype pos, bool &negative) const
+    // A sign here; before the number (leading), the region's own minus
+    // forms too.
+    qsizetype signLength(qsizetype pos, bool &negative, bool leading = false) const
     {
         const char16_t c = at(pos);
         if (isMinus(c) || isPlus(c)) {
             negative = isMinus(c);
+            return 1;
+        }
+        if (leading && m_amount && m_marks.triangleMinus && (c == u'\u25b2' || c == u'\u25b3')) {
+            negative = true;
             return 1;
         }
         return 0;
@@ -276,92 +286,20 @@ private:
         return true;
     }
 
-    // The longest currency marker here: a symbol or ISO code of this or any
-    // region, in any case, or a word of the currency's shape.
+    // The longest currency marker here: a currency sign, or a word that
+    // names a currency for anyone or in this region (reading_words.h).
     qsizetype markerLength(qsizetype pos) const
     {
         if (pos >= m_text.size())
             return 0;
-        qsizetype longest = wordMarkerLength(pos);
-        for (const QString &symbol : m_marks.currencySymbols) {
-            if (symbol.size() > longest && symbolAt(pos, symbol))
-                longest = symbol.size();
-        }
-        const CurrencySymbolTable &table = everyRegionsCurrencySymbols();
-        const auto symbols = table.byFirst.constFind(QChar::toCaseFolded(char32_t(at(pos))));
-        if (symbols != table.byFirst.cend()) {
-            for (const QString &symbol : *symbols) {
-                if (symbol.size() <= longest)
-                    break; // longest first
-                if (symbolAt(pos, symbol))
-                    longest = symbol.size();
-            }
-        }
-        return longest;
-    }
-
-    // The symbol here in any case, with any blank for its blanks ("F CFA").
-    bool symbolAt(qsizetype pos, QStringView symbol) const
-    {
-        if (symbol.isEmpty() || symbol.size() > m_text.size() - pos)
-            return false;
-        for (qsizetype i = 0; i < symbol.size(); ++i) {
-            const QChar typed = m_text[pos + i];
-            const QChar wanted = symbol[i];
-            if (typed != wanted && !(typed.isSpace() && wanted.isSpace())
-                && typed.toCaseFolded() != wanted.toCaseFolded())
-                return false;
-        }
-        // A symbol that ends in a letter is a word of its own: "D" is no
-        // marker in "dollars".
-        return !symbol.back().isLetterOrNumber() || letterLength(pos + symbol.size()) == 0;
+        const qsizetype sign = isCurrencySign(pos) ? 1 : 0;
+        return std::max({ sign, wordLength(pos, everyRegionsCurrencySymbols()),
+                          wordLength(pos, m_currencyWords) });
     }
 
     bool isCurrencySign(qsizetype pos) const
     {
         return pos < m_text.size() && m_text[pos].category() == QChar::Symbol_Currency;
-    }
-
-    // A letter of any script here with the combining marks after it, and
-    // its length; 0 where none.
-    qsizetype letterLength(qsizetype pos) const
-    {
-        if (pos >= m_text.size())
-            return 0;
-        auto [c, length] = codePointAt(pos);
-        if (!QChar::isLetter(c))
-            return 0;
-        while (pos + length < m_text.size() && m_text[pos + length].isMark())
-            ++length;
-        return length;
-    }
-
-    // A currency word by its shape: up to four letters with optional points,
-    // alone or joined to a currency sign or a slash ("Rs.", "US$", "S/.",
-    // "KSh", "ج.م."), and not followed by another letter; or a lone currency
-    // sign.
-    qsizetype wordMarkerLength(qsizetype pos) const
-    {
-        const bool signFirst = isCurrencySign(pos);
-        qsizetype end = signFirst ? pos + 1 : pos;
-        int letters = 0;
-        while (const qsizetype length = letterLength(end)) {
-            if (++letters > CurrencyWordLetters)
-                return signFirst ? 1 : 0;
-            end += length;
-            if (at(end) == u'.')
-                ++end;
-        }
-        if (letters == 0)
-            return signFirst ? 1 : 0;
-        if (!signFirst && isCurrencySign(end)) {
-            ++end;
-        } else if (!signFirst && at(end) == u'/' && !isPriceDash(at(end + 1))) {
-            ++end;
-            if (at(end) == u'.')
-                ++end;
-        }
-        return end - pos;
     }
 
     // The currency's own sign here, written for the decimal mark ("62€10").
@@ -432,6 +370,29 @@ private:
         return true;
     }
 
+    // A lone mark before a whole group that may be the decimal mark: where
+    // the region's data also groups with it, it has two readings, unless
+    // it is the decimal mark of the program's own figures. It is read as
+    // the data that names it reads it (a source's decimal mark before the
+    // three-decimal habit), and noted as doubtful. True where it is read as
+    // a group.
+    bool loneRegionalMark(Mark kind)
+    {
+        // The writer of the program's own figures settles it: its report
+        // reads back as it wrote it.
+        if (kind == markOf(m_marks.decimalSeparator))
+            return false;
+        const bool groups = (kind == Mark::Point && m_marks.pointGroups)
+                || (kind == Mark::Comma && m_marks.commaGroups);
+        if (!groups)
+            return false;
+        const bool namedDecimal = (kind == Mark::Point && m_marks.pointIsDecimal)
+                || (kind == Mark::Comma && m_marks.commaIsDecimal);
+        m_doubtfulMark = m_groups[1].markPos;
+        m_doubtfulMarkGroups = !namedDecimal;
+        return !namedDecimal;
+    }
+
     bool isRegionalDecimal(Mark m) const
     {
         return (m == Mark::Point && m_pointDecimal) || (m == Mark::Comma && m_commaDecimal);
@@ -441,13 +402,11 @@ private:
     {
         if (mark.size() != 1)
             return mark.isEmpty() ? Mark::None : Mark::DecimalOnly;
-        switch (mark[0].unicode()) {
-        case u'.':
-        case u'\uff0e':
+        if (isPointMark(mark))
             return Mark::Point;
-        case u',':
-        case u'\uff0c':
+        if (isCommaMark(mark))
             return Mark::Comma;
+        switch (mark[0].unicode()) {
         case u' ':
         case u'\u00a0':
         case u'\u202f':
@@ -579,7 +538,7 @@ private:
                         && m_groups[groups + 1].markBefore != kind;
                 const bool repeated = groups > 1;
                 if (!otherDecimalFollows && !repeated)
-                    groups = 0;
+                    groups = loneRegionalMark(kind) ? groups : 0;
             }
         }
         m_integerEnd = m_groups[groups].end;
@@ -594,9 +553,24 @@ private:
         m_integerGroups = groups;
     }
 
+    // A word of the region that scales the number, after blanks: "75k",
+    // "3 lakh", "2万". Its power joins the exponent, so that the value is
+    // the decimal number meant, rounded once.
+    void scanMultiplier()
+    {
+        m_pos = m_end;
+        skipBlanksAndFormatMarks();
+        const QString *word = nullptr;
+        const qsizetype length = wordLength(m_pos, m_multipliers.words, &word);
+        if (length == 0)
+            return;
+        m_exponent += m_multipliers.powers.value(*word);
+        m_end = m_pos + length;
+    }
+
     // e or E, or the locale's own exponent mark, then a sign and digits;
-    // otherwise the mark is not part of the number.
-    void scanExponent()
+    // otherwise the mark is not part of the number. True where it is.
+    bool scanExponent()
     {
         qsizetype pos = m_end;
         const char16_t e = at(pos);
@@ -605,7 +579,7 @@ private:
         else if (startsWithAt(pos, m_marks.exponential))
             pos += m_marks.exponential.size();
         else
-            return;
+            return false;
         while (isFormatMark(at(pos)))
             ++pos;
         bool negative = false;
@@ -613,7 +587,7 @@ private:
         while (isFormatMark(at(pos)))
             ++pos;
         if (digitAt(pos).value < 0)
-            return;
+            return false;
         std::int64_t exponent = 0;
         for (Digit d = digitAt(pos); d.value >= 0; d = digitAt(pos)) {
             // Saturates: any exponent this large already means infinity or 0.
@@ -623,6 +597,7 @@ private:
         }
         m_exponent = negative ? -exponent : exponent;
         m_end = pos;
+        return true;
     }
 
     // The digits chosen, as "0.<significant digits>e<exponent>" for from_chars.
@@ -673,8 +648,12 @@ private:
     QStringView m_text;
     const EntryMarks &m_marks;
     bool m_amount = false;
+    const WordTable &m_currencyWords; // read in amounts only
+    const MultiplierTable &m_multipliers;
     bool m_pointDecimal = false;
     bool m_commaDecimal = false;
+    qsizetype m_doubtfulMark = -1;
+    bool m_doubtfulMarkGroups = false;
 
     qsizetype m_pos = 0;
     std::vector<Group> m_groups;
@@ -691,7 +670,18 @@ EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSetting
 {
     const bool amount = box == EntryBox::Cost;
     const RegionalData &data = regional.data();
-    return EntryScanner(text, amount ? data.amountMarks : data.numberMarks, amount).read(box);
+    const VisibleEntry visible(text);
+    EntryReading reading = EntryScanner(visible.text(),
+                                        amount ? data.amountMarks : data.numberMarks, data.words(),
+                                        amount)
+                                   .read(box);
+    if (reading.beginsWithNumber) {
+        reading.numberEnd = visible.typedPosition(reading.numberEnd);
+        reading.readEnd = visible.typedReadEnd(reading.readEnd);
+        if (reading.doubtfulMark >= 0)
+            reading.doubtfulMark = visible.typedPosition(reading.doubtfulMark);
+    }
+    return reading;
 }
 
 double ConvertNumberText(QStringView text, const RegionalSettings &regional)
@@ -702,23 +692,4 @@ double ConvertNumberText(QStringView text, const RegionalSettings &regional)
 double ConvertAmountText(QStringView text, const RegionalSettings &regional)
 {
     return ReadEntryText(text, EntryBox::Cost, regional).value;
-}
-
-QString DescribeEntryReading(QStringView text, const EntryReading &reading,
-                             const RegionalSettings &regional)
-{
-    if (reading.readEnd >= text.size())
-        return {};
-    const QString value = FormatGeneralNumber(reading.value, regional);
-    if (!reading.beginsWithNumber)
-        return QStringLiteral("Read as %1: the text does not begin with a number").arg(value);
-    // A long rest is cut, and not inside a character that takes two units.
-    constexpr qsizetype Shown = 24;
-    const QStringView rest = text.sliced(reading.readEnd);
-    QString left = rest.toString();
-    if (rest.size() > Shown) {
-        const qsizetype cut = rest[Shown - 2].isHighSurrogate() ? Shown - 2 : Shown - 1;
-        left = rest.left(cut).toString() + u'\u2026';
-    }
-    return QStringLiteral("Read as %1: \u201c%2\u201d was not read").arg(value, left);
 }

@@ -6,13 +6,22 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include "figures/reading_words.h"
 
-// Invisible marks that right-to-left text carries: skipped around signs and
-// symbols when reading, left out of symbols when writing.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Invisible marks that right-to-left text and pasting carry: the direction
+// marks, embeddings, overrides and isolates, the zero-width space, the word
+// joiner and the byte order mark. Reading skips them anywhere in an entry;
+// writing leaves them out of symbols.
 inline bool isFormatMark(char16_t c)
 {
-    return c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x200b || c == 0x200e || c == 0x200f || c == 0x061c || c == 0x2060 || c == 0xfeff
+            || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // The forms of a minus sign that reading takes: in the entries, and in the
@@ -34,6 +43,28 @@ inline bool isMinus(char16_t c)
     }
 }
 
+// The point and the comma as marks between digits, in their plain and
+// full-width forms.
+inline bool isPointMark(QStringView mark)
+{
+    return mark == u"." || mark == u"\uff0e";
+}
+
+inline bool isCommaMark(QStringView mark)
+{
+    return mark == u"," || mark == u"\uff0c";
+}
+
+// The sizes of the groups as the C library lists them (from the decimal
+// mark leftwards, the last repeating): the group next to the decimal mark
+// and the one of every group before it (2 in the lakh form); 0 where none.
+inline std::pair<int, int> groupSizesOf(const std::vector<int> &sizes)
+{
+    if (sizes.empty())
+        return { 0, 0 };
+    return { sizes[0], sizes.size() > 1 ? sizes[1] : sizes[0] };
+}
+
 // How the entries of one locale are read: its marks, its group pattern, its
 // exponent mark and, for amounts, its currency symbols.
 struct EntryMarks
@@ -44,11 +75,21 @@ struct EntryMarks
     // of them is a group on its own.
     QStringList decimalSeparators;
     QString groupSeparator; // empty where the locale writes no groups
+    // The group mark of every data source for the region (the writer's, the
+    // C library's), the regional one among them: a lone mark before three
+    // digits that is one of these and a decimal mark too has two readings.
+    QStringList groupSeparators;
+    // Whether a data source names the point or the comma as its decimal
+    // mark, or as its group mark: from the lists above, settled once.
+    bool pointIsDecimal = false;
+    bool commaIsDecimal = false;
+    bool pointGroups = false;
+    bool commaGroups = false;
     int primaryGroupSize = 0; // digits in the group next to the decimal mark; 0: no groups
     int secondaryGroupSize = 0; // digits in every group before it: 2 in the lakh form
     QString exponential; // the locale's own exponent mark, beyond e and E
     bool persianDigits = false; // '/' between Persian digits is the decimal mark
-    QStringList currencySymbols; // amounts only: the symbol and ISO code, longest first
+    QStringList currencySymbols; // amounts only: the writer's symbol and ISO code, longest first
     // Amounts only: the currency has three decimals, so a lone mark before
     // three digits is its decimal mark.
     bool threeDecimals = false;
@@ -56,17 +97,10 @@ struct EntryMarks
     // digits, by the program or the C library; elsewhere a dash there
     // closes the price.
     bool minusAfter = false;
+    // Amounts only: a black or white triangle before the number is a minus,
+    // as Japanese accounts write it ("▲1,200").
+    bool triangleMinus = false;
 };
-
-// Every currency symbol and ISO code that Qt's data names for any region,
-// each once, longest first, and by its case-folded first character. Built
-// at its first use, as reading a cost first needs it.
-struct CurrencySymbolTable
-{
-    QStringList symbols;
-    QHash<char32_t, QStringList> byFirst;
-};
-const CurrencySymbolTable &everyRegionsCurrencySymbols();
 
 class MoneyWriter; // figures/money_writer.h
 
@@ -81,4 +115,40 @@ struct RegionalData
     EntryMarks numberMarks;
     EntryMarks amountMarks; // from the data that moneyWriter writes with
     std::shared_ptr<const MoneyWriter> moneyWriter;
+
+    // The words read beside the numbers that come from CLDR (see
+    // reading_words.h): read from ICU at the first reading, never at
+    // start-up.
+    struct Words
+    {
+        WordTable currency; // what names the monetary region's currency
+        MultiplierTable numberMultipliers;
+        MultiplierTable amountMultipliers;
+    };
+    const Words &words() const
+    {
+        std::call_once(m_wordsRead, [this] {
+            // Qt's symbol too, where Qt has the region (C's is empty).
+            m_words.currency = regionCurrencyWords(
+                    icuMonetaryLocale, currencyCode,
+                    ownCurrencySymbols + QStringList{ currency.currencySymbol() });
+            m_words.numberMultipliers = regionMultipliers(icuNumbersLocale);
+            m_words.amountMultipliers = icuMonetaryLocale == icuNumbersLocale
+                    ? m_words.numberMultipliers
+                    : regionMultipliers(icuMonetaryLocale);
+            // A word that names the currency is not its multiplier too:
+            // "K" is the kwacha in Zambia.
+            m_words.amountMultipliers.words = wordTableOf(m_words.amountMultipliers.words.words,
+                                                          &m_words.currency);
+        });
+        return m_words;
+    }
+    std::string icuNumbersLocale; // "de_CH", "sr_Latn_RS"; empty for C
+    std::string icuMonetaryLocale;
+    QString currencyCode;
+    QStringList ownCurrencySymbols; // the writer's and the C library's, and the code
+
+private:
+    mutable std::once_flag m_wordsRead;
+    mutable Words m_words;
 };

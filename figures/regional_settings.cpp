@@ -86,7 +86,22 @@ GroupPattern systemGroupPattern(const QString &separator, const std::vector<int>
 {
     if (separator.isEmpty() || sizes.empty())
         return {};
-    return { separator, sizes[0], sizes.size() > 1 ? sizes[1] : sizes[0] };
+    const auto [primary, secondary] = groupSizesOf(sizes);
+    return { separator, primary, secondary };
+}
+
+// Which of the point and the comma the data sources name as decimal or
+// group marks, for the reader to take as settled.
+void settleMarks(EntryMarks &marks)
+{
+    marks.pointIsDecimal = std::any_of(marks.decimalSeparators.cbegin(),
+                                       marks.decimalSeparators.cend(), isPointMark);
+    marks.commaIsDecimal = std::any_of(marks.decimalSeparators.cbegin(),
+                                       marks.decimalSeparators.cend(), isCommaMark);
+    marks.pointGroups = std::any_of(marks.groupSeparators.cbegin(), marks.groupSeparators.cend(),
+                                    isPointMark);
+    marks.commaGroups = std::any_of(marks.groupSeparators.cbegin(), marks.groupSeparators.cend(),
+                                    isCommaMark);
 }
 
 EntryMarks marksOf(const QString &decimal, const GroupPattern &groups, const QLocale &locale)
@@ -124,56 +139,41 @@ QStringList distinctSymbols(const QStringList &symbols)
     return distinct;
 }
 
-// Whether a negative amount, as written, has its sign after the digits.
-bool minusAfterDigits(const QString &written)
-{
-    const auto lastDigit = std::find_if(written.crbegin(), written.crend(),
-                                        [](QChar c) { return c.isDigit(); });
-    return std::any_of(written.crbegin(), lastDigit, [](QChar c) { return isMinus(c.unicode()); });
-}
-
-// The decimals of an amount as written: the digits after its decimal mark.
-int writtenDecimals(const QString &written, const EntryMarks &marks)
-{
-    const auto firstDigit = std::find_if(written.cbegin(), written.cend(),
-                                         [](QChar c) { return c.isDigit(); });
-    const qsizetype point = written.indexOf(marks.decimalSeparator, firstDigit - written.cbegin());
-    if (marks.decimalSeparator.isEmpty() || point < 0)
-        return 0;
-    const auto decimals = written.cbegin() + point + marks.decimalSeparator.size();
-    return int(std::find_if_not(decimals, written.cend(), [](QChar c) { return c.isDigit(); })
-               - decimals);
-}
-
-// What reading needs beyond the written form's marks: the decimal mark of
-// every data source for the region, whether the currency has three
-// decimals, and whether a negative amount's sign follows its digits, as the
-// program writes it (so that it reads back) or the C library does.
-void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
-                     const std::optional<SystemLocale> &numeric,
+// What reading needs beyond the written form's marks: the decimal and
+// group marks of every data source for the region, whether the currency
+// has three decimals, and whether a negative amount's sign follows its
+// digits, as the program writes it (so that it reads back) or the C
+// library does; all from the data itself, none of it read off written money.
+void addReadingMarks(RegionalData &data, const std::optional<SystemLocale> &numeric,
                      const std::optional<SystemLocale> &monetary)
 {
     EntryMarks &numbers = data.numberMarks;
     numbers.decimalSeparators = distinctMarks(
             { numbers.decimalSeparator, numeric ? numeric->decimalPoint : QString() });
+    numbers.groupSeparators = distinctMarks(
+            { numbers.groupSeparator, numeric ? numeric->thousandsSeparator : QString() });
 
     EntryMarks &amounts = data.amountMarks;
+    const MoneyMarks &money = data.moneyWriter->marks();
     const bool qtCurrency = data.currency != QLocale::c();
     amounts.decimalSeparators = distinctMarks(
             { amounts.decimalSeparator, qtCurrency ? data.currency.decimalPoint() : QString(),
               monetary ? monetary->monetaryDecimalPoint : QString() });
-    const int decimals = writtenDecimals(FormatCurrencyValue(1.0, regional), amounts);
+    amounts.groupSeparators = distinctMarks(
+            { amounts.groupSeparator, monetary ? monetary->monetaryThousandsSeparator : QString() });
     // Where the program writes money without decimals, not the mark it
     // groups with ("₭1.235" in lo_LA, whose C library data has "." for
     // decimals), so that it reads back. With decimals, the last mark of
     // its amounts tells the two apart.
-    if (decimals == 0)
+    if (money.decimals == 0)
         amounts.decimalSeparators.removeAll(amounts.groupSeparator);
-    amounts.threeDecimals = decimals == 3;
+    amounts.threeDecimals = money.decimals == 3;
     const int signPosition = monetary ? monetary->negativeSignPosition : -1;
     const bool systemMinusAfter = signPosition == 2
             || ((signPosition == 3 || signPosition == 4) && monetary->negativeSymbolFirst == 0);
-    amounts.minusAfter = systemMinusAfter || minusAfterDigits(FormatCurrencyValue(-1.0, regional));
+    amounts.minusAfter = systemMinusAfter || money.minusAfter;
+    settleMarks(numbers);
+    settleMarks(amounts);
 }
 
 void setNumbers(RegionalData &data, const QtLocaleOfName &qt,
@@ -198,7 +198,8 @@ void setNumbers(RegionalData &data, const QtLocaleOfName &qt,
 
 // Money is written by ICU or the C library (money_writer.h); the marks
 // that the cost box reads come from the same writer.
-void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfName &qt)
+void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfName &qt,
+                 const std::optional<SystemLocale> &monetary)
 {
     data.currency = qt.exact ? qt.locale : QLocale::c();
     data.moneyWriter = moneyWriterFor(
@@ -211,6 +212,12 @@ void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfNam
     // What a user may type before an amount: the symbol as the amounts show
     // it, and the ISO code.
     data.amountMarks.currencySymbols = distinctSymbols({ money.symbol, money.isoCode });
+    data.amountMarks.triangleMinus = name.territory == u"JP";
+    data.icuMonetaryLocale = name.icuId().toStdString();
+    data.currencyCode = money.isoCode;
+    data.ownCurrencySymbols = { money.symbol, money.isoCode };
+    if (monetary)
+        data.ownCurrencySymbols << monetary->currencySymbol << monetary->internationalSymbol;
 }
 
 } // namespace
@@ -227,12 +234,13 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
     // both (some 80 us each time).
     const std::optional<SystemLocale> monetarySystem = monetary == numeric ? numericSystem
                                                                            : systemLocale(monetary);
-    setNumbers(*settings, qtLocaleOfName(splitLocaleName(numeric)), numericSystem);
+    const LocaleName numericName = splitLocaleName(numeric);
+    setNumbers(*settings, qtLocaleOfName(numericName), numericSystem);
+    settings->icuNumbersLocale = numericName.icuId().toStdString();
     const LocaleName monetaryName = splitLocaleName(monetary);
-    setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName));
-    RegionalSettings regional(settings);
-    addReadingMarks(*settings, regional, numericSystem, monetarySystem);
-    return regional;
+    setCurrency(*settings, monetaryName, qtLocaleOfName(monetaryName), monetarySystem);
+    addReadingMarks(*settings, numericSystem, monetarySystem);
+    return RegionalSettings(settings);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &currency)
@@ -240,36 +248,13 @@ RegionalSettings::RegionalSettings(const QLocale &numbers, const QLocale &curren
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> monetarySystem = systemLocale(currency.name());
     setNumbers(*settings, { numbers, true }, std::nullopt);
-    setCurrency(*settings, splitLocaleName(currency.name()), { currency, true });
+    settings->icuNumbersLocale = splitLocaleName(numbers.name()).icuId().toStdString();
+    setCurrency(*settings, splitLocaleName(currency.name()), { currency, true }, monetarySystem);
+    addReadingMarks(*settings, std::nullopt, monetarySystem);
     m_data = settings;
-    addReadingMarks(*settings, *this, std::nullopt, monetarySystem);
 }
 
 RegionalSettings::RegionalSettings(const QLocale &both) : RegionalSettings(both, both) { }
-
-// Built once, at the first cost read, from Qt's data for every region. The
-// C library's data for every region is left out: opening each of its
-// locales takes some 65 ms, most of it on names it lacks, and adds only one
-// symbol beyond the currency words by their shape ("MANAT"); the user's
-// own locale's C library symbols are read with its marks.
-const CurrencySymbolTable &everyRegionsCurrencySymbols()
-{
-    static const CurrencySymbolTable table = [] {
-        QStringList symbols;
-        const QList<QLocale> locales = QLocale::matchingLocales(
-                QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-        for (const QLocale &locale : locales) {
-            symbols << locale.currencySymbol(QLocale::CurrencySymbol)
-                    << locale.currencySymbol(QLocale::CurrencyIsoCode);
-        }
-        CurrencySymbolTable built;
-        built.symbols = distinctSymbols(symbols);
-        for (const QString &symbol : std::as_const(built.symbols))
-            built.byFirst[QChar::toCaseFolded(char32_t(symbol[0].unicode()))] << symbol;
-        return built;
-    }();
-    return table;
-}
 
 const QLocale &RegionalSettings::numbers() const
 {

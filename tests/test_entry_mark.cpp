@@ -106,13 +106,13 @@ void TestEntryMark::marksEachBoxNotReadWhole_data()
     QTest::addColumn<QString>("description");
 
     QTest::newRow("two numbers") << "txtKilometres" << "100 25"
-                                 << QString("Read as 100: \u201c 25\u201d was not read");
+                                 << QString("Read as 100: \u201c\u2068 25\u2069\u201d was not read");
     QTest::newRow("no number") << "txtLitres" << "abc"
                                << "Read as 0: the text does not begin with a number";
     QTest::newRow("a price per litre") << "txtCost" << "62.10$/L"
-                                       << QString("Read as 62.1: \u201c/L\u201d was not read");
+                                       << QString("Read as 62.1: \u201c\u2068/L\u2069\u201d was not read");
     QTest::newRow("text like markup") << "txtKilometres" << "100 <b>25</b>"
-                                      << QString("Read as 100: \u201c <b>25</b>\u201d was not read");
+                                      << QString("Read as 100: \u201c\u2068 <b>25</b>\u2069\u201d was not read");
     QTest::newRow("kilometres with their unit") << "txtKilometres" << "100km" << "";
     QTest::newRow("litres with their unit") << "txtLitres" << "45.4 L" << "";
     QTest::newRow("a dollar sign") << "txtCost" << "$62.10" << "";
@@ -214,9 +214,9 @@ void TestEntryMark::markStaysOnTheFailurePath()
 void TestEntryMark::markSaysTheNumberInTheRegionalForm()
 {
     QVERIFY(openWindow(RegionalSettings(QLocale(QLocale::German, QLocale::Germany))));
-    fill(QStringLiteral("100"), QStringLiteral("45,4 Liter"), QStringLiteral("62,10 \u20ac"));
+    fill(QStringLiteral("100"), QStringLiteral("45,4 gal"), QStringLiteral("62,10 \u20ac"));
     control<QPushButton>("cmdGo")->click();
-    QCOMPARE(markOf(box("txtLitres")), QString("Read as 45,4: \u201c Liter\u201d was not read"));
+    QCOMPARE(markOf(box("txtLitres")), QString("Read as 45,4: \u201c\u2068 gal\u2069\u201d was not read"));
     QCOMPARE(markOf(box("txtCost")), QString());
 }
 

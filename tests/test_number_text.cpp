@@ -467,6 +467,7 @@ void TestNumberText::readsAmountsAsPeopleWriteThem_data()
     QTest::newRow("dash: de_DE for the decimals") << "de_DE" << QString("62,- \u20ac") << 62.0;
     QTest::newRow("dash: de_CH en dash") << "de_CH" << QString("62.\u2013") << 62.0;
     QTest::newRow("dash: de_CH after a word") << "de_CH" << QString("Fr. 62.\u2013") << 62.0;
+    QTest::newRow("dash: de_CH em dash") << "de_CH" << QString("Fr. 62.\u2014") << 62.0;
     QTest::newRow("dash: nl_NL after the symbol") << "nl_NL" << QString("\u20ac 62,-") << 62.0;
     QTest::newRow("dash: da_DK before the symbol") << "da_DK" << "62,- kr." << 62.0;
     QTest::newRow("dash: cs_CZ") << "cs_CZ" << QString("62,- K\u010d") << 62.0;
@@ -506,6 +507,40 @@ void TestNumberText::readsAmountsAsPeopleWriteThem_data()
     // Blanks after a leading minus.
     QTest::newRow("minus: fr_FR blank after it") << "fr_FR" << QString("- 8,50 \u20ac") << -8.5;
     QTest::newRow("minus: en_US blank, then the symbol") << "en_US" << "- $5" << -5.0;
+
+    // What pasting wraps round an entry or leaves inside it is read through.
+    QTest::newRow("multiplier: vi_VN k") << "vi_VN" << "75k" << 75000.0;
+    QTest::newRow("multiplier: en_IN lakh") << "en_IN" << "3 lakh" << 300000.0;
+    QTest::newRow("multiplier: en_IN crore") << "en_IN" << QString("\u20b91.5 crore") << 15000000.0;
+    QTest::newRow("multiplier: ja_JP man") << "ja_JP" << QString("2\u4e07\u5186") << 20000.0;
+    QTest::newRow("multiplier: ko_KR man") << "ko_KR" << QString("3\ub9cc\uc6d0") << 30000.0;
+    QTest::newRow("multiplier: id_ID juta") << "id_ID" << "1,5 juta" << 1500000.0;
+    QTest::newRow("multiplier: de_DE Mrd.") << "de_DE" << QString("1,2 Mrd. \u20ac") << 1200000000.0;
+    QTest::newRow("multiplier: rounded once") << "en_US" << "$1.1k" << 1100.0;
+    QTest::newRow("multiplier: not after an exponent") << "en_US" << "1e2k" << 100.0;
+    QTest::newRow("multiplier: stays elsewhere") << "de_DE" << "75k" << 75.0;
+    QTest::newRow("multiplier: en_ZM K is the kwacha") << "en_ZM" << "62.10 K" << 62.1;
+    QTest::newRow("paste: zero-width space inside") << "en_US" << QString("48\u200b.20") << 48.2;
+    QTest::newRow("paste: word joiner between groups") << "en_US" << QString("1,\u2060234") << 1234.0;
+    QTest::newRow("paste: byte order mark inside") << "de_DE" << QString("62\ufeff,10") << 62.1;
+    QTest::newRow("paste: he_IL embedding round it")
+            << "he_IL" << QString("\u202b48.20 \u20aa\u202c") << 48.2;
+    QTest::newRow("paste: ar_EG override before the minus")
+            << "ar_EG" << QString("\u202e-\u0665\u202c") << -5.0;
+    QTest::newRow("paste: en_GB typographic quotes") << "en_GB" << QString("\u201848.20\u2019") << 48.2;
+    QTest::newRow("paste: fr_FR guillemets") << "fr_FR" << QString("\u00ab48,20\u00bb") << 48.2;
+    QTest::newRow("paste: de_DE low-high quotes") << "de_DE" << QString("\u201e62,10 \u20ac\u201c") << 62.1;
+    QTest::newRow("paste: ja_JP corner brackets") << "ja_JP" << QString("\u300c\u00a51,500\u300d") << 1500.0;
+    QTest::newRow("paste: spreadsheet apostrophe") << "en_US" << "'48.20" << 48.2;
+    QTest::newRow("paste: one apostrophe only") << "en_US" << "''48.20" << 0.0;
+    QTest::newRow("paste: a quote never closed") << "en_US" << QString("\u201c48.20") << 0.0;
+    QTest::newRow("brackets: symbol before them") << "en_US" << "$ (48.20)" << -48.2;
+    QTest::newRow("brackets: symbol joined before them") << "en_US" << "$(48.20)" << -48.2;
+    QTest::newRow("brackets: symbol after them") << "de_DE" << QString("(48,20) \u20ac") << -48.2;
+    QTest::newRow("triangle: ja_JP black") << "ja_JP" << QString("\u25b21,200") << -1200.0;
+    QTest::newRow("triangle: ja_JP white") << "ja_JP" << QString("\u25b31,200") << -1200.0;
+    QTest::newRow("triangle: ja_JP before the yen") << "ja_JP" << QString("\u25b2\u00a51,200") << -1200.0;
+    QTest::newRow("triangle: stays no number in en_US") << "en_US" << QString("\u25b21,200") << 0.0;
 }
 
 void TestNumberText::readsAmountsAsPeopleWriteThem()
@@ -557,7 +592,7 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("cost dash closer") << "ja_JP" << cost << QString("\u00a51,500-") << "";
     QTest::newRow("cost symbol after") << "de_DE" << cost << QString("62,- \u20ac") << "";
     QTest::newRow("two numbers") << "en_US" << km << "100 25"
-                                 << QString("Read as 100: \u201c 25\u201d was not read");
+                                 << QString("Read as 100: \u201c\u2068 25\u2069\u201d was not read");
     QTest::newRow("letters") << "en_US" << km << "abc"
                              << "Read as 0: the text does not begin with a number";
     QTest::newRow("blanks only") << "en_US" << litres << "   "
@@ -565,24 +600,141 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("bracket left open") << "en_US" << cost << "(8.50"
                                        << "Read as 0: the text does not begin with a number";
     QTest::newRow("cost per litre") << "en_US" << cost << "62.10$/L"
-                                    << QString("Read as 62.1: \u201c/L\u201d was not read");
-    QTest::newRow("a letter after the number") << "en_US" << km << "1.5k"
-                                               << QString("Read as 1.5: \u201ck\u201d was not read");
+                                    << QString("Read as 62.1: \u201c\u2068/L\u2069\u201d was not read");
+    QTest::newRow("a letter after the number") << "en_US" << km << "1.5x"
+                                               << QString("Read as 1.5: \u201c\u2068x\u2069\u201d was not read");
     QTest::newRow("a unit runs on") << "en_US" << km << "100kmh"
-                                    << QString("Read as 100: \u201ckmh\u201d was not read");
+                                    << QString("Read as 100: \u201c\u2068kmh\u2069\u201d was not read");
     QTest::newRow("the other box's unit") << "en_US" << litres << "45 km"
-                                          << QString("Read as 45: \u201c km\u201d was not read");
-    QTest::newRow("a short word is a currency marker") << "en_US" << cost << "62.10 per" << "";
-    QTest::newRow("a long word is none") << "en_US" << cost << "62.10 dollars"
-                                         << QString("Read as 62.1: \u201c dollars\u201d was not read");
+                                          << QString("Read as 45: \u201c\u2068 km\u2069\u201d was not read");
+    // A word counts as read only for what the data says it is.
+    QTest::newRow("words: a short word by its shape alone") << "en_US" << cost << "62.10 per"
+            << QString("Read as 62.1: \u201c\u2068 per\u2069\u201d was not read");
+    QTest::newRow("words: the currency's noun in the region's language") << "en_US" << cost << "62.10 dollars" << "";
+    QTest::newRow("words: fr_FR euros") << "fr_FR" << cost << "62,10 euros" << "";
+    QTest::newRow("words: de_DE Euro") << "de_DE" << cost << "62,10 Euro" << "";
+    QTest::newRow("words: ru_RU plural") << "ru_RU" << cost << QString("620 \u0440\u0443\u0431\u043b\u0435\u0439") << "";
+    QTest::newRow("words: another currency's name") << "en_US" << cost << "62.10 euros"
+            << QString("Read as 62.1: \u201c\u2068 euros\u2069\u201d was not read");
+    QTest::newRow("words: any ISO code") << "en_US" << cost << "62.10 NOK" << "";
+    QTest::newRow("words: another region's symbol with a sign") << "de_DE" << cost << "A$62.10" << "";
+    QTest::newRow("words: a written form CLDR lacks") << "en_US" << cost << "62.10 KD" << "";
+    QTest::newRow("words: another region's letters-only symbol") << "en_US" << cost << "62.10 kr"
+            << QString("Read as 62.1: \u201c\u2068 kr\u2069\u201d was not read");
+    QTest::newRow("words: stays in its own region") << "sv_SE" << cost << "62,10 kr" << "";
+    QTest::newRow("words: Ft elsewhere") << "de_DE" << cost << "1.234 Ft"
+            << QString("Read as 1234: \u201c\u2068 Ft\u2069\u201d was not read");
+    QTest::newRow("words: Ft in hu_HU") << "hu_HU" << cost << "1 234 Ft" << "";
+    QTest::newRow("words: a litre is no money") << "en_US" << cost << "4.5 L"
+            << QString("Read as 4.5: \u201c\u2068 L\u2069\u201d was not read");
+    QTest::newRow("words: a kilometre is no money") << "en_US" << cost << "300 km"
+            << QString("Read as 300: \u201c\u2068 km\u2069\u201d was not read");
+    QTest::newRow("words: nor in Cyrillic") << "ru_RU" << cost << QString("45,4 \u043b")
+            << QString("Read as 45,4: \u201c\u2068 \u043b\u2069\u201d was not read");
+    QTest::newRow("words: KM is the marka in bs_BA") << "bs_BA" << cost << "300 KM" << "";
+    QTest::newRow("words: L is the lempira in es_HN") << "es_HN" << cost << "L 100.00" << "";
+    QTest::newRow("units: ru_RU") << "ru_RU" << km << QString("300 \u043a\u043c") << "";
+    QTest::newRow("units: it_IT") << "it_IT" << litres << "45,4 litri" << "";
+    QTest::newRow("units: ja_JP colloquial") << "ja_JP" << km << QString("100 \u30ad\u30ed") << "";
+    QTest::newRow("units: ja_JP litres") << "ja_JP" << litres << QString("45 \u30ea\u30c3\u30c8\u30eb") << "";
+    QTest::newRow("units: ko_KR colloquial") << "ko_KR" << km << QString("100 \ud0ac\ub85c") << "";
+    QTest::newRow("units: zh_CN joined") << "zh_CN" << litres << QString("45.4\u5347") << "";
+    QTest::newRow("units: fr_FR plural") << "fr_FR" << km << QString("100 kilom\u00e8tres") << "";
+    QTest::newRow("units: de_DE Liter") << "de_DE" << litres << "45,4 Liter" << "";
+    QTest::newRow("units: de_CH short in Latin") << "de_CH" << litres << "45.4 lts" << "";
+    QTest::newRow("units: ltrs") << "en_GB" << litres << "45.4 ltrs" << "";
+    QTest::newRow("units: full-width") << "ja_JP" << km << QString("\uff11\uff10\uff10\uff4b\uff4d") << "";
+    QTest::newRow("units: final point") << "es_ES" << km << "100 km." << "";
+    QTest::newRow("units: el_GR without CLDR's final point") << "el_GR" << km << QString("100 \u03c7\u03bb\u03bc") << "";
+    QTest::newRow("words: tr_TR colloquial lira") << "tr_TR" << cost << "62,10 lira" << "";
+    QTest::newRow("units: miles mark") << "en_US" << km << "100 mi"
+            << QString("Read as 100: \u201c\u2068 mi\u2069\u201d was not read");
+    QTest::newRow("units: gallons mark") << "en_US" << litres << "12 gal"
+            << QString("Read as 12: \u201c\u2068 gal\u2069\u201d was not read");
+    QTest::newRow("units: kilograms mark") << "en_US" << litres << "12 kg"
+            << QString("Read as 12: \u201c\u2068 kg\u2069\u201d was not read");
+    QTest::newRow("units: a consumption marks") << "de_DE" << litres << "6,5 L/100 km"
+            << QString("Read as 6,5: \u201c\u2068/100 km\u2069\u201d was not read");
     QTest::newRow("German number form") << "de_DE" << km << "45,5 km x"
-                                        << QString("Read as 45,5: \u201c x\u201d was not read");
+                                        << QString("Read as 45,5: \u201c\u2068 x\u2069\u201d was not read");
     QTest::newRow("Arabic-Indic digits")
             << "ar_EG" << km << QString("\u0661\u0660\u0660 25")
-            << QString("Read as \u0661\u0660\u0660: \u201c 25\u201d was not read");
+            << QString("Read as \u0661\u0660\u0660: \u201c\u2068 25\u2069\u201d was not read");
+    QTest::newRow("paste: invisible marks count as read")
+            << "en_US" << cost << QString("\u202a$48\u200b.20\u202c\u2060") << "";
+    QTest::newRow("paste: quotes round the whole entry") << "en_GB" << cost
+                                                         << QString(" \u201c48.20\u201d ") << "";
+    QTest::newRow("paste: apostrophe") << "en_US" << litres << "'45.4 L" << "";
+    QTest::newRow("paste: the closing quote unread after a rest")
+            << "en_US" << km << QString("\u201c100 x\u201d")
+            << QString("Read as 100: \u201c\u2068 x\u201d\u2069\u201d was not read");
+    QTest::newRow("brackets: symbol before them") << "en_US" << cost << "$ (48.20)" << "";
+    QTest::newRow("triangle: ja_JP") << "ja_JP" << cost << QString("\u25b21,200\u5186") << "";
+    QTest::newRow("an override typed is isolated")
+            << "en_US" << km << QString("100 \u202e25 km")
+            << QString("Read as 100: \u201c\u2068 \u202e25 km\u2069\u201d was not read");
+    QTest::newRow("a cut keeps a surrogate pair whole")
+            << "en_US" << km << QString("1" + QString(22, u'x') + QString::fromUcs4(U"\U0001f600") + QString(9, u'x'))
+            << QString("Read as 1: \u201c\u2068" + QString(22, u'x') + "\u2026\u2069\u201d was not read");
+    QTest::newRow("a cut keeps a pair that ends the kept part")
+            << "en_US" << km << QString("1" + QString(21, u'x') + QString::fromUcs4(U"\U0001f600") + QString(9, u'x'))
+            << QString("Read as 1: \u201c\u2068" + QString(21, u'x') + QString::fromUcs4(U"\U0001f600")
+                       + "\u2026\u2069\u201d was not read");
+    // Two readings are never decided silently.
+    QTest::newRow("doubt: ar_KW comma before three digits") << "ar_KW" << cost << "KD 2,750"
+            << QString("Read as \u0662\u0667\u0665\u0660: \u201c\u2068,\u2069\u201d may also be the decimal mark");
+    QTest::newRow("doubt: ar_KW symbol after") << "ar_KW" << cost << "1,250 KD"
+            << QString("Read as \u0661\u0662\u0665\u0660: \u201c\u2068,\u2069\u201d may also be the decimal mark");
+    QTest::newRow("doubt: ar_KW and a rest") << "ar_KW" << cost << "1,250 x"
+            << QString("Read as \u0661\u0662\u0665\u0660: \u201c\u2068 x\u2069\u201d was not read, and \u201c\u2068,\u2069\u201d may also be the decimal mark");
+    QTest::newRow("doubt: ar_TN point both ways") << "ar_TN" << cost << "1.250"
+            << QString("Read as 1,25: \u201c\u2068.\u2069\u201d may also separate thousands");
+    QTest::newRow("doubt: stays, ar_KW point") << "ar_KW" << cost << "1.250 KD" << "";
+    QTest::newRow("doubt: stays, ar_LY as the program writes it") << "ar_LY" << cost
+            << QString("\u200f62,100 \u062f.\u0644.\u200f") << "";
+    QTest::newRow("doubt: stays, ar_KW both marks") << "ar_KW" << cost << "2,750.000" << "";
+    QTest::newRow("doubt: stays, en_US group") << "en_US" << cost << "$1,250" << "";
+    QTest::newRow("doubt: stays, de_DE group") << "de_DE" << cost << QString("1.250 \u20ac") << "";
+    QTest::newRow("sign: en_AU DR") << "en_AU" << cost << "48.20 DR"
+            << QString("Read as 48.2: \u201c\u2068 DR\u2069\u201d was not read");
+    QTest::newRow("sign: en_AU CR") << "en_AU" << cost << "48.20 CR"
+            << QString("Read as 48.2: \u201c\u2068 CR\u2069\u201d was not read");
+    QTest::newRow("sign: en_GB Dr.") << "en_GB" << cost << "48.20 Dr."
+            << QString("Read as 48.2: \u201c\u2068 Dr.\u2069\u201d was not read");
+    QTest::newRow("sign: de_DE S") << "de_DE" << cost << "62,10 S"
+            << QString("Read as 62,1: \u201c\u2068 S\u2069\u201d was not read");
+    QTest::newRow("sign: de_DE H") << "de_DE" << cost << "62,10 H"
+            << QString("Read as 62,1: \u201c\u2068 H\u2069\u201d was not read");
+    QTest::newRow("sign: de_DE Haben") << "de_DE" << cost << "62,10 Haben"
+            << QString("Read as 62,1: \u201c\u2068 Haben\u2069\u201d was not read");
+    QTest::newRow("dash: de_CH em dash for the decimals") << "de_CH" << cost << QString("Fr. 62.\u2014") << "";
+    // Multipliers of the user's region are read as meant; elsewhere they mark.
+    QTest::newRow("multiplier: vi_VN k") << "vi_VN" << cost << "75k" << "";
+    QTest::newRow("multiplier: vi_VN tr") << "vi_VN" << cost << "1,5tr" << "";
+    QTest::newRow("multiplier: en_IN lakh") << "en_IN" << cost << "3 lakh" << "";
+    QTest::newRow("multiplier: en_IN crore and the symbol") << "en_IN" << cost << QString("\u20b91.5 crore") << "";
+    QTest::newRow("multiplier: ja_JP man before the yen") << "ja_JP" << cost << QString("2\u4e07\u5186") << "";
+    QTest::newRow("multiplier: ko_KR") << "ko_KR" << cost << QString("3\ub9cc\uc6d0") << "";
+    QTest::newRow("multiplier: id_ID rb") << "id_ID" << cost << "62rb" << "";
+    QTest::newRow("multiplier: ru_RU") << "ru_RU" << cost << QString("1,5 \u0442\u044b\u0441. \u20bd") << "";
+    QTest::newRow("multiplier: de_DE Mio.") << "de_DE" << cost << QString("2 Mio. \u20ac") << "";
+    QTest::newRow("multiplier: en_US in the distance box") << "en_US" << km << "1.5k km" << "";
+    QTest::newRow("multiplier: en_ZM K in the distance box") << "en_ZM" << km << "1.5K" << "";
+    QTest::newRow("multiplier: elsewhere it marks") << "de_DE" << cost << "75k"
+            << QString("Read as 75: \u201c\u2068k\u2069\u201d was not read");
+    QTest::newRow("multiplier: lakh outside South Asia") << "en_US" << cost << "3 lakh"
+            << QString("Read as 3: \u201c\u2068 lakh\u2069\u201d was not read");
+    QTest::newRow("multiplier: pt_BR mi is a mile too") << "pt_BR" << km << "45,4 mi"
+            << QString("Read as 45,4: \u201c\u2068 mi\u2069\u201d was not read");
+    QTest::newRow("multiplier: es_MX by its parent es_419") << "es_MX" << cost << "$75 k" << "";
+    QTest::newRow("multiplier: he_IL past the direction mark") << "he_IL" << cost
+            << QString("\u200f75 \u05d0\u05dc\u05e3 \u20aa") << "";
+    QTest::newRow("multiplier: en_IN L is a litre, not a lakh") << "en_IN" << litres << "45 L" << "";
+    QTest::newRow("multiplier: nor in the cost box") << "en_IN" << cost << "45 L"
+            << QString("Read as 45: \u201c\u2068 L\u2069\u201d was not read");
     QTest::newRow("a long rest is cut") << "en_US" << km << QString("1" + QString(40, u'x'))
-                                        << QString("Read as 1: \u201c" + QString(23, u'x')
-                                                   + "\u2026\u201d was not read");
+                                        << QString("Read as 1: \u201c\u2068" + QString(23, u'x')
+                                                   + "\u2026\u2069\u201d was not read");
 }
 
 void TestNumberText::judgesWhatWasReadWhole()
@@ -595,7 +747,7 @@ void TestNumberText::judgesWhatWasReadWhole()
     const RegionalSettings regional = settingsOfLocale(locale);
     const EntryReading reading = ReadEntryText(text, box, regional);
     QCOMPARE(DescribeEntryReading(text, reading, regional), description);
-    QCOMPARE(reading.readEnd == text.size(), description.isEmpty());
+    QCOMPARE(reading.readEnd == text.size() && reading.doubtfulMark < 0, description.isEmpty());
     const double value = box == EntryBox::Cost ? ConvertAmountText(text, regional)
                                                : ConvertNumberText(text, regional);
     QCOMPARE_EXACT(reading.value, value);

@@ -68,7 +68,7 @@ public:
     // the user share it.
     static QString notReadSentence(const QString &value, const QString &rest)
     {
-        return QStringLiteral("Read as %1: \u201c%2\u201d was not read").arg(value, rest);
+        return QStringLiteral("Read as %1: \u201c\u2068%2\u2069\u201d was not read").arg(value, rest);
     }
 
     static RegionalSettings americanEnglish()

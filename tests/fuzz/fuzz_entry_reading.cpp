@@ -3,9 +3,10 @@
 // picks the locale (see fuzz_locales.h), the second the box (kilometres,
 // litres or cost); the rest, as UTF-8, is the box's text. The reading
 // stays within the text, its number ends before what it read; the sentence
-// is empty exactly where the text was read whole, and otherwise names the
-// value as the report writes it and quotes the start of what was left out,
-// whole characters only, cut with an ellipsis where it is long.
+// is empty exactly where the text was read whole with no mark of two
+// readings, and otherwise names the value as the report writes it and
+// quotes, isolated, the start of what was left out: whole characters only,
+// cut with an ellipsis where it is long.
 #include "figures/figures.h"
 #include "tests/fuzz/fuzz_locales.h"
 
@@ -47,7 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("a value read without a number:", text);
 
     const QString sentence = DescribeEntryReading(text, reading, regional);
-    if (sentence.isEmpty() != (reading.readEnd == text.size()))
+    const bool whole = reading.readEnd == text.size();
+    // A mark with two readings is named even where the text was read whole.
+    const bool doubtful = reading.beginsWithNumber && reading.doubtfulMark >= 0
+            && reading.doubtfulMark < text.size();
+    if (sentence.isEmpty() != (whole && !doubtful))
         fail("a sentence where the text was read whole, or none where it was not:", text,
              sentence);
     if (sentence.isEmpty())
@@ -61,22 +66,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fail("the sentence for a text without a number:", text, sentence);
         return 0;
     }
-    const QString opening = readAs + u'\u201c';
-    const QString closing = QStringLiteral("\u201d was not read");
-    if (!sentence.endsWith(closing))
+    if (whole)
+        return 0;
+    // What was left out is quoted first, isolated (FSI ... PDI) from the
+    // sentence round it.
+    const QString opening = readAs + QStringLiteral("\u201c\u2068");
+    const QString closing = QStringLiteral("\u2069\u201d was not read");
+    if (!sentence.startsWith(opening))
         fail("the sentence does not say what was not read:", text, sentence);
-    QString quoted = sentence.sliced(opening.size(),
-                                     sentence.size() - opening.size() - closing.size());
+    const QStringView tail = QStringView(sentence).sliced(opening.size());
     const QStringView rest = QStringView(text).sliced(reading.readEnd);
-    const bool cut = quoted != rest;
-    if (cut) {
-        if (!quoted.endsWith(u'\u2026') || rest.size() <= QuotedAtMost)
-            fail("a rest cut that was short, or cut without an ellipsis:", text, sentence);
-        quoted.chop(1);
-        if (quoted.size() >= QuotedAtMost || !rest.startsWith(quoted))
-            fail("the quote is not the start of what was left out:", text, sentence);
-        if (!quoted.isEmpty() && quoted.back().isHighSurrogate())
-            fail("the quote ends inside a character:", text, sentence);
+    if (tail.startsWith(rest.toString() + closing)) {
+        if (rest.size() > QuotedAtMost)
+            fail("a long rest quoted whole:", text, sentence);
+        if (!doubtful && tail.size() != rest.size() + closing.size())
+            fail("the sentence goes on after what was not read:", text, sentence);
+        return 0;
     }
+    if (rest.size() <= QuotedAtMost)
+        fail("a rest cut that was short, or cut without an ellipsis:", text, sentence);
+    const qsizetype ellipsis = tail.indexOf(QString(u'\u2026') + closing);
+    if (ellipsis < 0 || ellipsis >= QuotedAtMost || !rest.startsWith(tail.left(ellipsis)))
+        fail("the quote is not the start of what was left out:", text, sentence);
+    if (ellipsis > 0 && tail[ellipsis - 1].isHighSurrogate())
+        fail("the quote ends inside a character:", text, sentence);
     return 0;
 }

@@ -91,7 +91,10 @@ Folded fold(QStringView text, const EntryMarks &marks, bool amount)
             token = U'M';
         else if (c == U'+' || c == 0xfe62 || c == 0xff0b)
             token = U'+';
-        else if (c == 0x200e || c == 0x200f || c == 0x061c || c == 0xfeff || (c >= 0x2066 && c <= 0x2069))
+        else if (amount && marks.triangleMinus && (c == 0x25b2 || c == 0x25b3))
+            token = U'T'; // a minus before the number only
+        else if (c == 0x200b || c == 0x200e || c == 0x200f || c == 0x061c || c == 0x2060 || c == 0xfeff
+                 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069))
             token = U'F';
         else if (c == U'e' || c == U'E' || c == 0xff45 || c == 0xff25)
             token = U'e';
@@ -129,61 +132,61 @@ bool priceDash(QChar c)
             != std::u16string_view::npos;
 }
 
-// The text's length of a currency word by its shape at i: up to four letters
-// (each with its combining marks and an optional point), then perhaps a
-// currency sign or a slash and point; or a lone sign, which may also lead.
-qsizetype wordLength(QStringView text, qsizetype i)
+char16_t foldedChar(QChar c)
 {
-    const auto sign = [&text](qsizetype k) {
-        return k < text.size() && text[k].category() == QChar::Symbol_Currency;
-    };
-    const bool signFirst = sign(i);
-    qsizetype k = i + (signFirst ? 1 : 0);
-    int letters = 0;
-    qsizetype length = 0;
-    while (letterAt(text, k, &length)) {
-        if (++letters > 4)
-            return signFirst ? 1 : 0;
-        k += length;
-        while (k < text.size() && text[k].isMark())
-            ++k;
-        if (k < text.size() && text[k] == u'.')
-            ++k;
-    }
-    if (letters == 0)
-        return signFirst ? 1 : 0;
-    if (!signFirst && sign(k))
-        return k + 1 - i;
-    if (!signFirst && k < text.size() && text[k] == u'/' && !(k + 1 < text.size() && priceDash(text[k + 1])))
-        return k + 1 + (k + 1 < text.size() && text[k + 1] == u'.' ? 1 : 0) - i;
-    return k - i;
+    char16_t u = c.unicode();
+    if (u >= 0xff01 && u <= 0xff5e)
+        u = char16_t(u - 0xfee0);
+    return QChar(u).toCaseFolded().unicode();
 }
 
-// The longest currency marker at i: a word by its shape, or a symbol of the
-// locale or of any region, in any case, with any blank for its blanks, and
-// not running on into a letter.
-qsizetype markerLength(QStringView text, qsizetype i, const EntryMarks &marks)
+// The length of the longest word of the list at i: in any case and width,
+// with any blank for its blanks, a point after it where it ends in a letter,
+// and not running on into a letter.
+qsizetype longestWord(QStringView text, qsizetype i, const QStringList &words,
+                      const QString **matched = nullptr)
+{
+    // Scripts written without blanks between words need no end of a word.
+    static const std::array<QChar::Script, 8> unspaced{
+        QChar::Script_Han,  QChar::Script_Hiragana, QChar::Script_Katakana, QChar::Script_Hangul,
+        QChar::Script_Thai, QChar::Script_Lao,      QChar::Script_Khmer,    QChar::Script_Myanmar
+    };
+    qsizetype longest = 0;
+    for (const QString &word : words) {
+        if (word.size() > text.size() - i)
+            continue;
+        bool same = true;
+        for (qsizetype k = 0; k < word.size() && same; ++k) {
+            const QChar typed = text[i + k];
+            same = (typed.isSpace() && word[k].isSpace()) || foldedChar(typed) == foldedChar(word[k]);
+        }
+        if (!same)
+            continue;
+        qsizetype end = i + word.size();
+        if (word.back().isLetter() || word.back().isMark()) {
+            if (end < text.size() && text[end] == u'.')
+                ++end;
+            const bool spaced = std::find(unspaced.begin(), unspaced.end(), word.back().script())
+                    == unspaced.end();
+            if (spaced && letterAt(text, end))
+                continue;
+        }
+        if (end - i > longest && matched != nullptr)
+            *matched = &word;
+        longest = std::max(longest, end - i);
+    }
+    return longest;
+}
+
+// The longest currency marker at i: a currency sign, or a word that names
+// a currency for anyone or in the region.
+qsizetype markerLength(QStringView text, qsizetype i, const RegionalData &data)
 {
     if (i >= text.size())
         return 0;
-    qsizetype longest = wordLength(text, i);
-    const auto consider = [&](const QString &symbol) {
-        if (symbol.isEmpty() || symbol.size() > text.size() - i || symbol.size() <= longest)
-            return;
-        for (qsizetype k = 0; k < symbol.size(); ++k) {
-            const QChar typed = text[i + k];
-            if (!(typed.isSpace() && symbol[k].isSpace()) && typed.toCaseFolded() != symbol[k].toCaseFolded())
-                return;
-        }
-        if (symbol.back().isLetterOrNumber() && letterAt(text, i + symbol.size()))
-            return;
-        longest = symbol.size();
-    };
-    for (const QString &symbol : marks.currencySymbols)
-        consider(symbol);
-    for (const QString &symbol : everyRegionsCurrencySymbols().symbols)
-        consider(symbol);
-    return longest;
+    const qsizetype sign = text[i].category() == QChar::Symbol_Currency ? 1 : 0;
+    return std::max({ sign, longestWord(text, i, everyRegionsCurrencySymbols().words),
+                      longestWord(text, i, data.words().currency.words) });
 }
 
 struct Walk
@@ -237,8 +240,106 @@ std::size_t groupedEnd(const Walk &w, std::size_t start, std::size_t firstEnd, c
     return end;
 }
 
-std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount)
+// The entry without the invisible marks pasting leaves anywhere in it, and
+// inside the quotes round the whole of it or after one leading apostrophe;
+// with where each of its characters lies in the typed text.
+struct Unwrapped
 {
+    QString text;
+    std::vector<qsizetype> origin;
+    qsizetype typedEnd = 0; // where the typed text is read whole
+
+    qsizetype typedPosition(qsizetype i) const
+    {
+        return i >= text.size() ? typedEnd : origin[std::size_t(i)];
+    }
+};
+
+Unwrapped unwrapped(QStringView typed)
+{
+    Unwrapped result;
+    result.typedEnd = typed.size();
+    QString &text = result.text;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const char16_t u = typed[i].unicode();
+        if (!(u == 0x200b || u == 0x200e || u == 0x200f || u == 0x061c || u == 0x2060 || u == 0xfeff
+              || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069))) {
+            text += typed[i];
+            result.origin.push_back(i);
+        }
+    }
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text[last - 1].isSpace())
+        --last;
+    const auto keep = [&result](qsizetype from, qsizetype to) {
+        result.text = result.text.sliced(from, to - from);
+        result.origin = std::vector<qsizetype>(result.origin.begin() + std::ptrdiff_t(from),
+                                               result.origin.begin() + std::ptrdiff_t(to));
+    };
+    // Each pair as opening then closing quote.
+    static const std::u16string_view pairs = u"\"\"''\u2018\u2019\u2019\u2019\u201c\u201d\u201d\u201d"
+                                             u"\u201e\u201c\u201e\u201d\u201a\u2018\u201a\u2019\u00ab\u00bb"
+                                             u"\u00bb\u00ab\u00bb\u00bb\u2039\u203a\u203a\u2039\u300c\u300d"
+                                             u"\u300e\u300f\uff02\uff02\uff07\uff07\u301d\u301e\u301d\u301f"
+                                             u"\u2018\u2018";
+    if (last - first >= 2) {
+        for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            if (text[first] == pairs[k] && text[last - 1] == pairs[k + 1]) {
+                keep(first + 1, last - 1);
+                return result;
+            }
+        }
+    }
+    if (first < text.size() && text[first] == u'\'')
+        keep(first + 1, last);
+    return result;
+}
+
+// Where the reading of a box ends after its number: past blanks and, each
+// once in any order, a price closer and a currency marker (cost) or the
+// box's unit; the text's end where only blanks follow.
+qsizetype referenceReadEnd(const QString &text, qsizetype from, EntryBox box, const RegionalData &data)
+{
+    const auto closer = [&text](qsizetype k) -> qsizetype {
+        const auto dash = [&text](qsizetype at) { return at < text.size() && priceDash(text[at]); };
+        if (k < text.size() && (text[k] == u'/' || text[k] == u':') && dash(k + 1))
+            return dash(k + 2) ? 3 : 2;
+        if (dash(k))
+            return dash(k + 1) ? 2 : 1;
+        return 0;
+    };
+    const QStringList &units = box == EntryBox::Kilometres ? kilometreWords().words : litreWords().words;
+    bool marker = false;
+    bool unit = false;
+    bool closed = false;
+    qsizetype end = from;
+    for (;;) {
+        qsizetype k = end;
+        while (k < text.size() && text[k].isSpace())
+            ++k;
+        if (k >= text.size())
+            return text.size();
+        qsizetype length = 0;
+        if (box == EntryBox::Cost && !closed && (length = closer(k)) > 0)
+            closed = true;
+        else if (box == EntryBox::Cost && !marker && (length = markerLength(text, k, data)) > 0)
+            marker = true;
+        else if (box != EntryBox::Cost && !unit && (length = longestWord(text, k, units)) > 0)
+            unit = true;
+        else
+            return end;
+        end = k + length;
+    }
+}
+
+// The number as plain ASCII for strtod, and the token just past it.
+std::string referenceSpan(const QString &text, const RegionalData &data, bool amount,
+                          std::size_t &endToken, qsizetype &doubtfulAt)
+{
+    const EntryMarks &marks = amount ? data.amountMarks : data.numberMarks;
     const Folded folded = fold(text, marks, amount);
     const Tokens &t = folded.t;
     Walk w{ t };
@@ -246,7 +347,7 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
     const auto marker = [&](Walk &at) {
         if (!amount || at.i >= t.size())
             return false;
-        const qsizetype length = markerLength(text, folded.from[at.i], marks);
+        const qsizetype length = markerLength(text, folded.from[at.i], data);
         if (length == 0)
             return false;
         const qsizetype end = folded.from[at.i] + length;
@@ -284,16 +385,17 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
     };
 
     w.skip(U" _F");
+    bool symbol = marker(w);
     bool bracketed = false;
     if (amount && w.at(w.i) == U'(') {
         bracketed = true;
         ++w.i;
         w.skip(U" _F");
+        symbol = symbol || marker(w);
     }
-    const bool symbol = marker(w);
     bool negative = false;
-    if (w.at(w.i) == U'-' || w.at(w.i) == U'+') {
-        negative = w.at(w.i) == U'-';
+    if (w.at(w.i) == U'-' || w.at(w.i) == U'+' || w.at(w.i) == U'T') {
+        negative = w.at(w.i) != U'+';
         ++w.i;
         w.skip(amount ? U" _F" : U"F");
         if (!symbol)
@@ -314,6 +416,16 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
         commaDecimal = commaDecimal || decimal == u"," || decimal == u"\uff0c";
     }
     const bool regional = (mark == U'.' && pointDecimal) || (mark == U',' && commaDecimal);
+    // A lone mark that only the three-decimal habit makes a decimal, where
+    // a data source groups with it, is read as a group.
+    bool named = false;
+    for (const QString &decimal : marks.decimalSeparators)
+        named = named || (mark == U'.' && (decimal == u"." || decimal == u"\uff0e"))
+                || (mark == U',' && (decimal == u"," || decimal == u"\uff0c"));
+    bool writersGroup = false;
+    for (const QString &group : marks.groupSeparators)
+        writersGroup = writersGroup || (mark == U'.' && (group == u"." || group == u"\uff0e"))
+                || (mark == U',' && (group == u"," || group == u"\uff0c"));
     if (mayGroup(mark) && w.digit(firstEnd + 1)) {
         for (const auto &[primary, secondary] : { std::pair{ 3, 3 }, std::pair{ 3, 2 },
                                                   std::pair{ marks.primaryGroupSize,
@@ -327,7 +439,16 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
                 && w.digit(integerEnd + decimalAt(integerEnd));
         const auto marksBetween = std::count(t.begin() + std::ptrdiff_t(firstEnd),
                                              t.begin() + std::ptrdiff_t(integerEnd), mark);
-        if (integerEnd > firstEnd && regional && !otherDecimalFollows && marksBetween < 2)
+        const bool lone = integerEnd > firstEnd && regional && !otherDecimalFollows
+                && marksBetween < 2;
+        // The program's own decimal mark settles it; elsewhere a mark that
+        // groups for one source and is a decimal for another has two readings.
+        const QString &own = marks.decimalSeparator;
+        const bool ownDecimal = (mark == U'.' && (own == u"." || own == u"\uff0e"))
+                || (mark == U',' && (own == u"," || own == u"\uff0c"));
+        if (lone && writersGroup && !ownDecimal)
+            doubtfulAt = folded.from[firstEnd];
+        if (lone && (named || !writersGroup))
             integerEnd = firstEnd;
     }
     std::string span;
@@ -363,6 +484,7 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
             ++w.i;
         wholeUnits = true;
     }
+    bool exponentRead = false;
     if (!wholeUnits && (w.at(w.i) == U'e' || w.at(w.i) == U'x')) {
         Walk e{ t, w.i + 1 };
         e.skip(U"F");
@@ -375,6 +497,25 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
                 exponent += char(t[e.i++]);
             span += exponent;
             w.i = e.i;
+            exponentRead = true;
+        }
+    }
+    // A multiplier of the region after the number and blanks: its power.
+    if (!wholeUnits && !exponentRead) {
+        Walk m{ t, w.i };
+        m.skip(U" _F");
+        const MultiplierTable &multipliers = amount ? data.words().amountMultipliers
+                                                    : data.words().numberMultipliers;
+        const QString *word = nullptr;
+        if (m.i < t.size()) {
+            const qsizetype length = longestWord(text, folded.from[m.i], multipliers.words.words, &word);
+            if (length > 0) {
+                span += "e" + std::to_string(multipliers.powers.value(*word));
+                const qsizetype end = folded.from[m.i] + length;
+                while (m.i < t.size() && folded.from[m.i] < end)
+                    ++m.i;
+                w.i = m.i;
+            }
         }
     }
     if (amount && !negative && !wholeUnits && marks.minusAfter) {
@@ -410,8 +551,10 @@ std::string referenceSpan(QStringView text, const EntryMarks &marks, bool amount
         marker(w);
         if (w.at(w.i) != U')')
             return {};
+        ++w.i;
         negative = true;
     }
+    endToken = w.i;
     return (negative ? "-" : "") + span;
 }
 
@@ -431,16 +574,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const RegionalSettings &regional = fuzzSettings(data[0]);
     const bool amount = (data[0] & 8) != 0;
+    // Bit 4 reads a number as the fuel box does, with its own units.
+    const EntryBox box = amount ? EntryBox::Cost
+                                : ((data[0] & 0x10) != 0 ? EntryBox::Litres : EntryBox::Kilometres);
     const QString text =
             QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
+    const EntryReading reading = ReadEntryText(text, box, regional);
     const double actual = amount ? ConvertAmountText(text, regional) : ConvertNumberText(text, regional);
-    const EntryMarks &marks = amount ? regional.data().amountMarks : regional.data().numberMarks;
-    const std::string span = referenceSpan(text, marks, amount);
+    const Unwrapped entry = unwrapped(text);
+    std::size_t endToken = 0;
+    qsizetype doubtfulAt = -1;
+    const std::string span = referenceSpan(entry.text, regional.data(), amount, endToken, doubtfulAt);
     const double expected = referenceValue(span);
-    if (std::memcmp(&actual, &expected, sizeof actual) != 0) {
+    if (std::memcmp(&actual, &expected, sizeof actual) != 0
+        || std::memcmp(&reading.value, &expected, sizeof expected) != 0) {
         std::fprintf(stderr, "span \"%.200s\": parser %.17g, strtod %.17g\n", span.c_str(),
                      actual, expected);
+        std::abort();
+    }
+    qsizetype expectedEnd = 0;
+    if (!span.empty()) {
+        const Folded folded = fold(entry.text, amount ? regional.data().amountMarks
+                                                      : regional.data().numberMarks, amount);
+        const qsizetype numberEnd = folded.from[std::min(endToken, folded.t.size())];
+        const qsizetype end = referenceReadEnd(entry.text, numberEnd, box, regional.data());
+        expectedEnd = end >= entry.text.size() ? text.size() : entry.typedPosition(end);
+    }
+    const qsizetype expectedDoubt = span.empty() || doubtfulAt < 0 ? -1 : entry.typedPosition(doubtfulAt);
+    if (reading.doubtfulMark != expectedDoubt) {
+        std::fprintf(stderr, "span \"%.200s\": the parser doubts the mark at %lld, the reference at %lld\n",
+                     span.c_str(), static_cast<long long>(reading.doubtfulMark),
+                     static_cast<long long>(expectedDoubt));
+        std::abort();
+    }
+    if (reading.readEnd != expectedEnd) {
+        std::fprintf(stderr, "span \"%.200s\": the parser read to %lld, the reference to %lld\n",
+                     span.c_str(), static_cast<long long>(reading.readEnd),
+                     static_cast<long long>(expectedEnd));
         std::abort();
     }
     return 0;

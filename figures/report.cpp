@@ -88,3 +88,9 @@ QString FormatSpokenFiguresReport(const FuelFigures &figures, const RegionalSett
         sentences.append(ReportLabels[i].spoken.toString() + u' ' + texts[i] + u'.');
     return sentences.join(u' ');
 }
+
+QString FormatWidestFiguresReport(const RegionalSettings &regional)
+{
+    const double general = -8.88888e-308;
+    return FormatFiguresReport({ general, general, general, -888888.88, general }, regional);
+}

@@ -157,12 +157,9 @@ QMessageBox *frmMainForm::warningBox()
     return m_warning;
 }
 
-// Six significant digits in exponent form with a minus, and a cost per mile
-// just short of a million in the user's currency.
 QString frmMainForm::widestReport(const RegionalSettings &regional)
 {
-    const double general = -8.88888e-308;
-    return FormatFiguresReport({ general, general, general, -888888.88, general }, regional);
+    return FormatWidestFiguresReport(regional);
 }
 
 void frmMainForm::placeControls()
@@ -255,8 +252,8 @@ void frmMainForm::connectControls()
 
 // Every control's context menu, from the mouse, the Menu key or Shift+F10,
 // ends with the report's "Copy Report" and "Show Whole Report": the report
-// never takes the focus, and so is copied and shown from where the focus is. The window's own event filter opens
-// them; no key goes to a handler of ours.
+// never takes the focus, and so is copied and shown from where the focus is. The window's own event
+// filter opens them; no key goes to a handler of ours.
 void frmMainForm::connectMenus()
 {
     for (QWidget *control : std::initializer_list<QWidget *>{ m_cmdGo, m_cmdExit })

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QDBusConnection;
+class QDBusMessage;
 class ReportBox;
 
 // Installs the accessible interfaces this program gives its widgets in place
@@ -14,3 +16,12 @@ void installAccessibleInterfaces();
 // report to copy or show yet.
 enum class ReportMessage { Report, Copied, NothingToCopy, NothingToShow };
 void announce(ReportBox *box, ReportMessage message);
+
+// Qt 6.4's AT-SPI bridge gives every place in Qt's logical pixels, which at
+// 1.5x and 2x are not the screen's: a magnifier that follows the focus
+// looks in the wrong place. For a message to the bridge's object on the
+// accessibility bus: answers a question for a place (an object's or a
+// character's extents, position or size) itself, in the screen's own
+// pixels, and returns true; or turns a point asked about into logical pixels
+// for the bridge and returns false. Canary: accessibleRectsAreLogical.
+bool answerInNativePixels(const QDBusMessage &message, const QDBusConnection &connection);

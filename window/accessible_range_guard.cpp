@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessible_range_guard.h"
 
+#include "window/accessibility.h"
+
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -37,6 +39,8 @@ public:
     {
         if (!m_bridge)
             return false;
+        if (answerInNativePixels(message, connection))
+            return true;
         if (message.interface() == u"org.a11y.atspi.Text" && message.member() == u"GetRangeExtents")
             clampRange(message);
         return m_bridge->handleMessage(message, connection);

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -255,16 +256,20 @@ private:
     QPoint m_windowCorner;
 };
 
-// A text's characters from one offset to another, clamped to the text, as
-// one rectangle on the screen in logical pixels.
-QRect rangeRect(QAccessibleTextInterface *text, int start, int end)
+// A text's characters from one offset to another as one rectangle on the
+// screen in logical pixels, as Qt 6.4's bridge works it out once the range
+// guard has clamped the offsets: the character at the end too, and none
+// (-1, -1, 0, 0) for an empty range. An end of -1 is the text's end.
+std::optional<QRect> rangeRect(QAccessibleTextInterface *text, int start, int end)
 {
     const int length = text->characterCount();
     start = std::clamp(start, 0, length);
     end = end == -1 ? length : std::clamp(end, 0, length);
-    QRect united;
-    for (int offset = start; offset < end; ++offset)
-        united = united.united(text->characterRect(offset));
+    if (end <= start)
+        return std::nullopt;
+    QRect united = text->characterRect(start);
+    for (int offset = start + 1; offset <= end; ++offset)
+        united = united | text->characterRect(offset);
     return united;
 }
 
@@ -309,9 +314,12 @@ bool answerInNativePixels(const QDBusMessage &message, const QDBusConnection &co
             return reply(asInts(
                     pixels.native(text->characterRect(arguments[0].toInt()), coordinates(1))));
         if (member == u"GetRangeExtents" && arguments.size() >= 3
-            && coordinates(2) <= WindowCoordinates)
-            return reply(asInts(pixels.native(
-                    rangeRect(text, arguments[0].toInt(), arguments[1].toInt()), coordinates(2))));
+            && coordinates(2) <= WindowCoordinates) {
+            const std::optional<QRect> range = rangeRect(text, arguments[0].toInt(),
+                                                         arguments[1].toInt());
+            return reply(range ? asInts(pixels.native(*range, coordinates(2)))
+                               : QVariantList{ -1, -1, 0, 0 });
+        }
     }
 
     // A point asked about: in logical pixels for the bridge.

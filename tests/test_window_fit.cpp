@@ -73,6 +73,8 @@ private slots:
 
     void showsAllItsText_data();
     void showsAllItsText();
+    void showsEveryLineOnALaptop_data();
+    void showsEveryLineOnALaptop();
     void refitsWhenTheFontChanges();
     void refitsOnAnotherScreen();
     void settlesAcrossScreensOfTwoSizes();
@@ -301,6 +303,32 @@ void TestWindowFit::verifyReportFillsTheScreen()
     for (qsizetype i = 0; i + 1 < shown.size(); ++i)
         QVERIFY2(shown[i] == whole[i] || window()->width() >= largest.width() - 1,
                  qPrintable(shown[i]));
+}
+
+// On a laptop's 1366x768 at 1x, 36 pt in the desktops' fonts leaves the
+// form out of proportion, and the rows stacked as tightly as the boxes and
+// buttons allow leave the report box room for every line of the widest
+// report, each whole.
+void TestWindowFit::showsEveryLineOnALaptop_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char *family : { "Noto Sans", "Cantarell", "DejaVu Sans" })
+        QTest::addRow("%s 36", family) << QString::fromLatin1(family);
+}
+
+void TestWindowFit::showsEveryLineOnALaptop()
+{
+    QFETCH(QString, family);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen->geometry().size() != QSize(1366, 768) || screen->devicePixelRatio() != 1.0
+        || screen->logicalDotsPerInchY() != 96)
+        QSKIP("needs a 1366x768 screen at 96 DPI (test_window_fit_laptop_1x)");
+    useFont(family, 36);
+    QVERIFY(WindowFixture::openWindow());
+    auto *output = control<ReportBox>("lblOutput");
+    output->showReport(frmMainForm::widestReport(americanEnglish()));
+    QCOMPARE(output->visibleLines(), output->report().split(QStringLiteral("\r\n")));
+    verifyControlsWhole();
 }
 
 // As a platform theme applies the font the user picks while the program

@@ -154,3 +154,13 @@ QString FormatCurrencyValue(double value, const RegionalSettings &regional);
 
 // The five report lines joined by CR LF, with no line break after the last.
 QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &regional);
+
+// The widest report written within reason, which the window's report box is
+// made to show whole: six significant digits in exponent form with a minus,
+// and a cost per mile just short of a million in the user's currency.
+QString FormatWidestFiguresReport(const RegionalSettings &regional);
+
+// The report as a screen reader speaks it: a sentence for each line, its
+// label in words ("Litres per 100 kilometres"), its figure as in the report
+// and a full stop, the sentences joined by a blank.
+QString FormatSpokenFiguresReport(const FuelFigures &figures, const RegionalSettings &regional);

@@ -41,14 +41,56 @@ QString FormatGeneralNumber(double value, const RegionalSettings &regional)
     return text;
 }
 
+namespace {
+
+// Each line's label as shown, and as spoken: a screen reader reads "/" as
+// "slash" and "Km" as "K M".
+struct ReportLabel
+{
+    QStringView shown;
+    QStringView spoken;
+};
+
+constexpr ReportLabel ReportLabels[] = {
+    { u"Miles: ", u"Miles" },
+    { u"Gallons: ", u"Gallons" },
+    { u"Miles/Gallon: ", u"Miles per gallon" },
+    { u"Cents/Mile: ", u"Cents per mile" },
+    { u"Litres/100 Km: ", u"Litres per 100 kilometres" },
+};
+
+// The five figures' texts, in the report's order.
+std::array<QString, 5> figureTexts(const FuelFigures &figures, const RegionalSettings &regional)
+{
+    return { FormatGeneralNumber(figures.miles, regional),
+             FormatGeneralNumber(figures.gallons, regional),
+             FormatGeneralNumber(figures.milesPerGallon, regional),
+             FormatCurrencyValue(figures.costPerMile, regional),
+             FormatGeneralNumber(figures.litresPer100Km, regional) };
+}
+
+} // namespace
+
 QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &regional)
 {
-    return QStringList{
-        QStringLiteral("Miles: ") + FormatGeneralNumber(figures.miles, regional),
-        QStringLiteral("Gallons: ") + FormatGeneralNumber(figures.gallons, regional),
-        QStringLiteral("Miles/Gallon: ") + FormatGeneralNumber(figures.milesPerGallon, regional),
-        QStringLiteral("Cents/Mile: ") + FormatCurrencyValue(figures.costPerMile, regional),
-        QStringLiteral("Litres/100 Km: ") + FormatGeneralNumber(figures.litresPer100Km, regional),
-    }
-            .join(u"\r\n");
+    const std::array<QString, 5> texts = figureTexts(figures, regional);
+    QStringList lines;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lines.append(ReportLabels[i].shown.toString() + texts[i]);
+    return lines.join(u"\r\n");
+}
+
+QString FormatSpokenFiguresReport(const FuelFigures &figures, const RegionalSettings &regional)
+{
+    const std::array<QString, 5> texts = figureTexts(figures, regional);
+    QStringList sentences;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        sentences.append(ReportLabels[i].spoken.toString() + u' ' + texts[i] + u'.');
+    return sentences.join(u' ');
+}
+
+QString FormatWidestFiguresReport(const RegionalSettings &regional)
+{
+    const double general = -8.88888e-308;
+    return FormatFiguresReport({ general, general, general, -888888.88, general }, regional);
 }

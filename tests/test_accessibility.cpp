@@ -100,8 +100,9 @@ void TestAccessibility::windowIsAWindow()
     QCOMPARE(accessible->childCount(), 9);
 }
 
-// A status bar holding the report and the copy's confirmation as
-// notifications: a screen reader speaks them without a role word.
+// A status bar holding the report, the copy's confirmation and the word that
+// there is nothing to copy as notifications: a screen reader speaks them
+// without a role word.
 void TestAccessibility::reportIsANotification()
 {
     openWindow();
@@ -113,8 +114,8 @@ void TestAccessibility::reportIsANotification()
     QCOMPARE(accessible->text(QAccessible::Name), QString());
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("The figures of the trip"));
     QCOMPARE(accessible->parent()->object(), window());
-    QCOMPARE(accessible->childCount(), 2);
-    for (int i = 0; i < 2; ++i) {
+    QCOMPARE(accessible->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
         QAccessibleInterface *message = accessible->child(i);
         QCOMPARE(message->role(), QAccessible::Notification);
         QCOMPARE(message->parent(), accessible);
@@ -123,6 +124,17 @@ void TestAccessibility::reportIsANotification()
     QCOMPARE(accessible->child(0)->text(QAccessible::Name), QString());
     QCOMPARE(accessible->child(1)->text(QAccessible::Name),
              QStringLiteral("Copied the report to the clipboard."));
+    QCOMPARE(accessible->child(2)->text(QAccessible::Name),
+             QStringLiteral("No report to copy yet."));
+    QCOMPARE(accessible->child(3)->text(QAccessible::Name),
+             QStringLiteral("No report to show yet."));
+
+    // A report is told as its sentences.
+    fill("100", "45.4", "62.1");
+    control<QPushButton>("cmdGo")->click();
+    QCOMPARE(accessible->child(0)->text(QAccessible::Name),
+             QStringLiteral("Miles 62.1. Gallons 10. Miles per gallon 6.21. Cents per mile $1.00. "
+                            "Litres per 100 kilometres 45.4."));
 }
 
 // One line per figure, for a screen reader's review to read line by line.
@@ -162,16 +174,24 @@ void TestAccessibility::reportTextHasALinePerFigure()
     QVERIFY(!text->characterRect(0).isEmpty());
 }
 
-// A copy of the report, by the shortcut or a menu, is confirmed as shown.
+// A copy of the report, by the shortcut or a menu, is confirmed as shown;
+// before any report, the shortcut says there is none.
 void TestAccessibility::copyIsConfirmed()
 {
     openWindow();
+    sentEvents.clear();
+    QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reportsShown(2), 1);
+    QCOMPARE(reportsShown(1), 0);
+    QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reportsShown(3), 1);
     fill("100", "45.4", "62.1");
     control<QPushButton>("cmdGo")->click();
     sentEvents.clear();
     QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(reportsShown(1), 1);
     QCOMPARE(reportsShown(0), 0);
+    QCOMPARE(reportsShown(2), 0);
 }
 
 // Alt and the underlined letter: the captions' keys move to their boxes and
@@ -251,8 +271,8 @@ void TestAccessibility::eachNewReportIsAnnounced()
 }
 
 // What a screen reader hears after Go Figure begins with each marked box's
-// sentence, named by its box, in the boxes' order, wherever the focus goes;
-// the report box's own text stays the report.
+// sentence, named by its box, in the boxes' order, wherever the focus goes,
+// then the figures as sentences; the report box's own text stays the report.
 void TestAccessibility::markedBoxesLeadTheSpokenReport_data()
 {
     QTest::addColumn<QStringList>("trip");
@@ -287,9 +307,9 @@ void TestAccessibility::markedBoxesLeadTheSpokenReport()
     QCOMPARE(focused(), box("txtKilometres"));
     QAccessibleInterface *status =
             QAccessible::queryAccessibleInterface(control<QObject>("lblOutput"));
-    const QString report = expectedReport(trip[0], trip[1], trip[2]);
-    QCOMPARE(status->child(0)->text(QAccessible::Name), lead + report);
-    QCOMPARE(status->text(QAccessible::Name), report);
+    QCOMPARE(status->child(0)->text(QAccessible::Name),
+             lead + expectedSpokenReport(trip[0], trip[1], trip[2]));
+    QCOMPARE(status->text(QAccessible::Name), expectedReport(trip[0], trip[1], trip[2]));
 }
 
 // A screen reader builds what it speaks from the attribute runs: each must

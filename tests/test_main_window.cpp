@@ -563,7 +563,9 @@ void TestMainWindow::tooLowBoxMarksItsLastLine()
     control<QPushButton>("cmdGo")->click();
     auto *output = control<ReportBox>("lblOutput");
     const QFontMetrics metrics(output->font());
-    const int frame = output->height() - output->contentsRect().height();
+    // All but the room the label lays its lines out in: the frame, the
+    // margin and the indent above the first line.
+    const int frame = output->height() - ReportBox::plainTextRect(output).height();
     const QStringList whole = expectedReport("100", "45.4", "62.1").split(QStringLiteral("\r\n"));
     if (descendersCut) {
         output->resize(output->width(), frame + (room - 1) * metrics.lineSpacing() + metrics.ascent() + 1);

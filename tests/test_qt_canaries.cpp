@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 class TestQtCanaries : public QObject
 {
@@ -15,6 +16,7 @@ class TestQtCanaries : public QObject
 private slots:
     void lineEditGivesEachCharacterAnEmptyRun();
     void topLevelWidgetIsNoWindow();
+    void accessibleRectsAreLogical();
 };
 
 // Qt 6.4's interface for a line edit answers attributes() at each offset
@@ -65,6 +67,37 @@ void TestQtCanaries::topLevelWidgetIsNoWindow()
                                        "accessibility factory can go")
                                 .arg(QString::fromLatin1(qVersion()))
                                 .arg(int(accessible->role()))));
+}
+
+// Qt 6.4 gives a widget's accessible place in logical pixels, and its AT-SPI
+// bridge hands them on as they are: at 1.5x and 2x a magnifier that follows
+// the focus looks in the wrong place. answerInNativePixels
+// (window/qt_workarounds/native_pixels.cpp) answers the bridge's questions for places in the
+// screen's own pixels. Run at 2x (test_qt_canaries_2x).
+void TestQtCanaries::accessibleRectsAreLogical()
+{
+    QWidget window;
+    auto *box = new QLineEdit(QStringLiteral("100"), &window);
+    box->move(20, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (window.windowHandle()->devicePixelRatio() == 1.0)
+        QSKIP("needs a device pixel ratio other than 1 (QT_SCALE_FACTOR=2)");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible);
+    const QRect logical(box->mapToGlobal(QPoint()), box->size());
+    QVERIFY2(accessible->rect() == logical,
+             qPrintable(QStringLiteral("Qt %1 places the box at %2,%3 %4x%5, not at its logical "
+                                       "%6,%7: if that is the screen's own pixels, and a client "
+                                       "on the accessibility bus is told them, "
+                                       "window/qt_workarounds/native_pixels.cpp can go")
+                                .arg(QString::fromLatin1(qVersion()))
+                                .arg(accessible->rect().x())
+                                .arg(accessible->rect().y())
+                                .arg(accessible->rect().width())
+                                .arg(accessible->rect().height())
+                                .arg(logical.x())
+                                .arg(logical.y())));
 }
 
 QTEST_MAIN(TestQtCanaries)

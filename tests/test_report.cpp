@@ -15,6 +15,8 @@ class TestReport : public QObject
 private slots:
     void writesTheReport_data();
     void writesTheReport();
+    void speaksTheReport_data();
+    void speaksTheReport();
     void writesGeneralNumbers_data();
     void writesGeneralNumbers();
     void writesCurrency_data();
@@ -90,6 +92,40 @@ void TestReport::writesTheReport()
     const FiguresOutcome outcome = ComputeFuelFigures(entries, regional);
     QVERIFY(std::holds_alternative<FuelFigures>(outcome));
     QCOMPARE(FormatFiguresReport(std::get<FuelFigures>(outcome), regional), expected);
+}
+
+// The same report as sentences for a screen reader: the labels in words, each
+// figure as the report writes it and ended by a full stop.
+void TestReport::speaksTheReport_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("kilometres");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en_US") << "en_US" << "100"
+                           << "Miles 62.1. Gallons 10. Miles per gallon 6.21. "
+                              "Cents per mile $1.00. Litres per 100 kilometres 45.4.";
+    QTest::newRow("de_DE") << "de_DE" << "100"
+                           << QString("Miles 62,1. Gallons 10. Miles per gallon 6,21. "
+                                      "Cents per mile 1,00\u00a0€. "
+                                      "Litres per 100 kilometres 45,4.");
+    QTest::newRow("en_US negative distance, exponent form") << "en_US" << "-1e9"
+            << "Miles -6.21e+08. Gallons 10. Miles per gallon -6.21e+07. "
+               "Cents per mile $0.00. Litres per 100 kilometres -4.54e-06.";
+}
+
+void TestReport::speaksTheReport()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, kilometres);
+    QFETCH(QString, expected);
+
+    const RegionalSettings regional{ QLocale(locale) };
+    const QString &decimal = regional.data().decimalSeparator;
+    const TripEntries entries{ kilometres, "45" + decimal + "4", "62" + decimal + "1" };
+    const FiguresOutcome outcome = ComputeFuelFigures(entries, regional);
+    QVERIFY(std::holds_alternative<FuelFigures>(outcome));
+    QCOMPARE(FormatSpokenFiguresReport(std::get<FuelFigures>(outcome), regional), expected);
 }
 
 void TestReport::writesGeneralNumbers_data()

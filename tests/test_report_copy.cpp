@@ -7,7 +7,10 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +44,8 @@ private slots:
     void keyboardOpensTheFocusedControlsMenu();
     void shortcutCopiesTheWholeReport_data();
     void shortcutCopiesTheWholeReport();
+    void wholeReportOpensInAView_data();
+    void wholeReportOpensInAView();
 };
 
 void TestReportCopy::cleanup()
@@ -149,7 +154,7 @@ void TestReportCopy::contextMenuCopies()
     if (selectFirst)
         drag(onLine(0, 1), onLine(0, report()->width() - 2));
     const QMap<QString, bool> offered = useContextMenu(choice);
-    QCOMPARE(offered.keys(), QStringList({ "&Copy", "Copy R&eport" }));
+    QCOMPARE(offered.keys(), QStringList({ "&Copy", "Copy R&eport", "Show &Whole Report" }));
     QCOMPARE(offered.value("&Copy"), selectFirst);
     QVERIFY(offered.value("Copy R&eport"));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -193,6 +198,7 @@ void TestReportCopy::emptyBoxOffersNothing()
     const QMap<QString, bool> offered = useContextMenu(QStringLiteral("Copy R&eport"));
     QCOMPARE(offered.value("&Copy", true), false);
     QCOMPARE(offered.value("Copy R&eport", true), false);
+    QCOMPARE(offered.value("Show &Whole Report", true), false);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
@@ -252,15 +258,24 @@ void TestReportCopy::keyboardOpensTheFocusedControlsMenu()
 
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QAction *last = menu->actions().constLast();
-    QCOMPARE(last->text(), QStringLiteral("Copy R&eport"));
-    QVERIFY(last->isEnabled());
-    QCOMPARE(last->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    QVERIFY(last->isShortcutVisibleInContextMenu());
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size() >= 2, true);
+    const std::pair<QString, QString> lastTwo[] = { { "Copy R&eport", "Ctrl+Shift+C" },
+                                                    { "Show &Whole Report", "Ctrl+Shift+R" } };
+    for (qsizetype i = 0; i < 2; ++i) {
+        QAction *action = actions[actions.size() - 2 + i];
+        QCOMPARE(action->text(), lastTwo[i].first);
+        QVERIFY(action->isEnabled());
+        QCOMPARE(action->shortcut(), QKeySequence(lastTwo[i].second));
+        QVERIFY(action->isShortcutVisibleInContextMenu());
+    }
+    // A button's menu opens on Copy Report.
+    if (!qobject_cast<QLineEdit *>(control))
+        QCOMPARE(menu->activeAction(), actions[actions.size() - 2]);
     // A box keeps its own edit menu above; opened from the keyboard, the
     // first item is current, for a screen reader to speak.
     if (qobject_cast<QLineEdit *>(control))
-        QVERIFY(menu->actions().size() > 2);
+        QVERIFY(menu->actions().size() > 3);
     QVERIFY(menu->activeAction());
 
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -268,11 +283,14 @@ void TestReportCopy::keyboardOpensTheFocusedControlsMenu()
     QVERIFY(window()->isVisible());
     QCOMPARE(focused(), control);
 
-    // The same menu copies the report.
+    // The same menu again copies the report, with an action of its own: a
+    // screen reader speaks an action shown in an earlier menu no more.
     QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
     menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    menu->actions().constLast()->trigger();
+    QAction *copy = menu->actions()[menu->actions().size() - 2];
+    QCOMPARE(copy->parent(), menu);
+    copy->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), WholeReport);
 }
@@ -301,6 +319,49 @@ void TestReportCopy::shortcutCopiesTheWholeReport()
     QCOMPARE(focused(), control);
     if (auto *box = qobject_cast<QLineEdit *>(control))
         QVERIFY(!box->text().contains(u'C', Qt::CaseInsensitive));
+}
+
+// Ctrl+Shift+R opens the whole report in a view of its own, read-only and
+// focused, from wherever the focus is; Escape closes it and the focus comes
+// back. With no report yet, nothing opens.
+void TestReportCopy::wholeReportOpensInAView_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char *name : Controls)
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void TestReportCopy::wholeReportOpensInAView()
+{
+    QFETCH(QString, name);
+
+    QVERIFY(WindowFixture::openWindow());
+    QWidget *control = this->control<QWidget>(name.toLatin1().constData());
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!window()->findChild<QDialog *>());
+
+    fill("100", "45.4", "62.1");
+    this->control<QPushButton>("cmdGo")->click();
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *view = window()->findChild<QDialog *>();
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto *text = view->findChild<QPlainTextEdit *>();
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), WholeReport);
+    QVERIFY(text->isReadOnly());
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    // Every line whole across, where the screen is wide enough.
+    if (view->width() < view->screen()->availableGeometry().width() - 16)
+        QCOMPARE(text->horizontalScrollBar()->isVisible(), false);
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTRY_VERIFY(!window()->findChild<QDialog *>());
+    QVERIFY(window()->isVisible());
+    QTRY_COMPARE(focused(), control);
 }
 
 QTEST_MAIN(TestReportCopy)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window shows all of its text in the fonts of real desktops, at every
 // common size, and never outgrows the screen. Run once per screen: 1x, 1.5x
-// and 2x on a large screen, and 1.5x on a 1366x768 laptop screen.
+// and 2x on a large screen, 1x and 1.5x on a 1366x768 laptop screen, 2x on
+// 1920x1080. Where the screen cannot hold every report line, none is cut
+// through its middle and the whole report opens from the keyboard.
 #include "tests/window_fixture.h"
 #include "window/report_box.h"
 
@@ -9,7 +11,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -55,6 +60,8 @@ private:
     }
     void verifyReportFillsTheScreen();
     void verifyCutReportIsMarked();
+    void verifyNoLineCutThrough();
+    void verifyWholeReportReadable();
 
 private slots:
     void initTestCase() { m_defaultFont = QApplication::font(); }
@@ -66,6 +73,8 @@ private slots:
 
     void showsAllItsText_data();
     void showsAllItsText();
+    void showsEveryLineOnALaptop_data();
+    void showsEveryLineOnALaptop();
     void refitsWhenTheFontChanges();
     void refitsOnAnotherScreen();
     void settlesAcrossScreensOfTwoSizes();
@@ -205,9 +214,76 @@ void TestWindowFit::showsAllItsText()
         return;
     }
     // The report then has the lines the screen has room for, whole across,
-    // and no line goes unmarked.
+    // and no line goes unmarked, none cut through, and the keyboard opens
+    // the whole report.
     verifyCutReportIsMarked();
     verifyReportFillsTheScreen();
+    verifyNoLineCutThrough();
+    // The view is the same at every size: opened in large print alone.
+    if (pointSize >= 24)
+        verifyWholeReportReadable();
+}
+
+// From the pixels: what the box shows, drawn by a label as the box's but
+// taller, has no ink below the box's bottom but the last line's descenders.
+// A line cut through its middle would show its lower half there.
+void TestWindowFit::verifyNoLineCutThrough()
+{
+    auto *output = control<ReportBox>("lblOutput");
+    output->showReport(frmMainForm::widestReport(americanEnglish()));
+    QLabel taller;
+    taller.setFrameStyle(output->frameStyle());
+    taller.setLineWidth(output->lineWidth());
+    taller.setTextFormat(Qt::PlainText);
+    taller.setAlignment(output->alignment());
+    taller.setTextInteractionFlags(output->textInteractionFlags());
+    taller.setFont(output->font());
+    taller.setAutoFillBackground(true);
+    taller.setBackgroundRole(QPalette::Base);
+    const int lineSpacing = output->fontMetrics().lineSpacing();
+    taller.resize(output->width(), output->height() + 3 * lineSpacing);
+    taller.setText(output->text());
+    const QPixmap grabbed = taller.grab();
+    const QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grabbed.devicePixelRatio();
+    const QRgb base = taller.palette().color(QPalette::Base).rgb();
+    const int bottom = output->contentsRect().bottom() + output->fontMetrics().descent() + 1;
+    // Across where the text is laid out, clear of the frame, down a line.
+    const QRect text = ReportBox::plainTextRect(output);
+    const int left = int(std::ceil(text.left() * ratio));
+    const int right = int(text.right() * ratio);
+    for (int y = int(std::ceil(bottom * ratio)); y < int((output->height() + lineSpacing) * ratio);
+         ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto ink = std::find_if(row + left, row + right,
+                                      [base](QRgb pixel) { return (pixel | 0xff000000) != (base | 0xff000000); });
+        QVERIFY2(ink == row + right,
+                 qPrintable(QStringLiteral("ink at %1,%2 below the box's bottom at %3")
+                                    .arg(ink - row).arg(y).arg(output->contentsRect().bottom() * ratio)));
+    }
+}
+
+// Ctrl+Shift+R opens the whole report, focused, on the screen: every line
+// there to read from the keyboard, scrolled where the screen is too small.
+void TestWindowFit::verifyWholeReportReadable()
+{
+    box("txtKilometres")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box("txtKilometres"), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *view = window()->findChild<QDialog *>();
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto *text = view->findChild<QPlainTextEdit *>();
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), control<ReportBox>("lblOutput")->report().replace(
+                                          QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(text->isReadOnly() && text->focusPolicy() != Qt::NoFocus);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    const QSize largest = QGuiApplication::primaryScreen()->availableGeometry().size()
+            - frmMainForm::FrameAllowance;
+    QVERIFY2(view->width() <= largest.width() && view->height() <= largest.height(),
+             qPrintable(describe(view->geometry())));
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTRY_VERIFY(!window()->findChild<QDialog *>());
 }
 
 // Five lines of the report wherever the screen is tall enough for them, each
@@ -227,6 +303,32 @@ void TestWindowFit::verifyReportFillsTheScreen()
     for (qsizetype i = 0; i + 1 < shown.size(); ++i)
         QVERIFY2(shown[i] == whole[i] || window()->width() >= largest.width() - 1,
                  qPrintable(shown[i]));
+}
+
+// On a laptop's 1366x768 at 1x, 36 pt in the desktops' fonts leaves the
+// form out of proportion, and the rows stacked as tightly as the boxes and
+// buttons allow leave the report box room for every line of the widest
+// report, each whole.
+void TestWindowFit::showsEveryLineOnALaptop_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char *family : { "Noto Sans", "Cantarell", "DejaVu Sans" })
+        QTest::addRow("%s 36", family) << QString::fromLatin1(family);
+}
+
+void TestWindowFit::showsEveryLineOnALaptop()
+{
+    QFETCH(QString, family);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen->geometry().size() != QSize(1366, 768) || screen->devicePixelRatio() != 1.0
+        || screen->logicalDotsPerInchY() != 96)
+        QSKIP("needs a 1366x768 screen at 96 DPI (test_window_fit_laptop_1x)");
+    useFont(family, 36);
+    QVERIFY(WindowFixture::openWindow());
+    auto *output = control<ReportBox>("lblOutput");
+    output->showReport(frmMainForm::widestReport(americanEnglish()));
+    QCOMPARE(output->visibleLines(), output->report().split(QStringLiteral("\r\n")));
+    verifyControlsWhole();
 }
 
 // As a platform theme applies the font the user picks while the program

@@ -84,6 +84,14 @@ public:
         return FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional);
     }
 
+    // The same report as a screen reader is told it, in sentences.
+    QString expectedSpokenReport(const QString &kilometres, const QString &litres,
+                                 const QString &cost) const
+    {
+        const FiguresOutcome outcome = ComputeFuelFigures({ kilometres, litres, cost }, m_regional);
+        return FormatSpokenFiguresReport(std::get<FuelFigures>(outcome), m_regional);
+    }
+
     // Closes every modal box that opens, from inside its own event loop, with
     // the key given, until the returned record is dropped.
     std::shared_ptr<MessageBoxSeen> closeMessageBoxes(QObject *context, int key = Qt::Key_Return)

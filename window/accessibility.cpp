@@ -41,9 +41,17 @@ public:
     {
         if (type != QAccessible::Name)
             return {};
-        return m_message == ReportMessage::Report
-                ? m_box->spokenReport()
-                : QStringLiteral("Copied the report to the clipboard.");
+        switch (m_message) {
+        case ReportMessage::Report:
+            return m_box->spokenReport();
+        case ReportMessage::Copied:
+            return QStringLiteral("Copied the report to the clipboard.");
+        case ReportMessage::NothingToCopy:
+            return QStringLiteral("No report to copy yet.");
+        case ReportMessage::NothingToShow:
+            return QStringLiteral("No report to show yet.");
+        }
+        return {};
     }
     void setText(QAccessible::Text, const QString &) override { }
     // Spoken, not shown: a screen reader's review reads the report box's
@@ -62,7 +70,7 @@ private:
     ReportMessage m_message;
 };
 
-// The report box as a status bar holding its two messages. Its name and text
+// The report box as a status bar holding its four messages. Its name and text
 // are the whole report, whatever the box has room for; the text one line per
 // figure, which a screen reader's review reads line by line.
 class ReportBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
@@ -70,7 +78,9 @@ class ReportBoxAccessible : public QAccessibleWidget, public QAccessibleTextInte
 public:
     explicit ReportBoxAccessible(ReportBox *box) : QAccessibleWidget(box, QAccessible::StatusBar)
     {
-        for (const ReportMessage kind : { ReportMessage::Report, ReportMessage::Copied })
+        for (const ReportMessage kind :
+             { ReportMessage::Report, ReportMessage::Copied, ReportMessage::NothingToCopy,
+               ReportMessage::NothingToShow })
             m_messages.append(QAccessible::registerAccessibleInterface(
                     new ReportMessageAccessible(box, kind)));
     }

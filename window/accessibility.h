@@ -10,6 +10,7 @@ class ReportBox;
 void installAccessibleInterfaces();
 
 // What the report box tells a screen reader: its new report, read as its
-// figures, and that the report went to the clipboard.
-enum class ReportMessage { Report, Copied };
+// sentences, that the report went to the clipboard, and that there is no
+// report to copy or show yet.
+enum class ReportMessage { Report, Copied, NothingToCopy, NothingToShow };
 void announce(ReportBox *box, ReportMessage message);

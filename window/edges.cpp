@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr double LeastContrast = 3.2;
 // The focus more, so that it also stands out from the edges around it.
 constexpr double FocusContrast = 4.5;
+// Selected text, as any text.
+constexpr double TextContrast = 4.5;
 // Fusion darkens the Window colour by this factor for a control's edge.
 constexpr int FusionDarker = 140;
 
@@ -42,38 +45,111 @@ QColor mixed(const QColor &from, const QColor &to, double part)
                             float(from.blueF() + (to.blueF() - from.blueF()) * part));
 }
 
-// The colour between the background and the text nearest the background
-// that stands out from it enough.
-QColor edgeAgainst(const QColor &background, const QColor &text)
+// The colour Fusion draws a control's edge in: the Window colour darkened by
+// 140 % (Qt 6.4's QFusionStylePrivate::outline), so never of a value above
+// 182, however light the Window colour.
+QColor fusionEdge(const QColor &window)
 {
-    for (int step = 1; step <= 100; ++step) {
-        const QColor edge = mixed(background, text, step / 100.0);
-        if (contrast(edge, background) >= LeastContrast)
-            return edge;
-    }
-    return text;
+    return window.darker(FusionDarker);
 }
 
-// The colour Fusion draws the focus in: the highlight darkened by 125 %, its
-// lightness at most 160 (Qt 6.4's QFusionStylePrivate::highlightedOutline).
+// The colour Fusion draws the focus in: the highlight darkened by 125 %, and
+// where its value is then above 160, its HSL lightness set to 160 with its
+// HSV saturation (Qt 6.4's QFusionStylePrivate::highlightedOutline).
 QColor fusionFocus(const QColor &highlight)
 {
     QColor focus = highlight.darker(125);
     if (focus.value() > 160)
-        focus.setHsl(focus.hslHue(), focus.hslSaturation(), 160);
+        focus.setHsl(focus.hue(), focus.saturation(), 160);
     return focus;
 }
 
+// The colour nearest the start, on the way to each target in turn, whose
+// drawn form stands out from the background by the contrast asked; where
+// none does, the one that stands out most.
+template<typename Drawn>
+QColor nearestStandingOut(const QColor &start, std::initializer_list<QColor> targets,
+                          const QColor &background, double wanted, Drawn drawn)
+{
+    QColor best = start;
+    double bestContrast = contrast(drawn(start), background);
+    if (bestContrast >= wanted)
+        return start;
+    for (const QColor &target : targets) {
+        for (int step = 1; step <= 100; ++step) {
+            const QColor candidate = mixed(start, target, step / 100.0);
+            const double ratio = contrast(drawn(candidate), background);
+            if (ratio >= wanted)
+                return candidate;
+            if (ratio > bestContrast) {
+                best = candidate;
+                bestContrast = ratio;
+            }
+        }
+    }
+    return best;
+}
+
+// The Window colour whose Fusion edge stands out from the background. Toward
+// the text first; a mid-tone window with light text (#707070 under white)
+// needs an edge lighter than any darkened colour can be, and so gets a dark
+// one.
+QColor edgeSourceAgainst(const QColor &background, const QColor &text)
+{
+    const auto source = [](const QColor &edge) {
+        return QColor::fromHsvF(edge.hsvHueF(), edge.hsvSaturationF(),
+                                std::min(1.0f, edge.valueF() * FusionDarker / 100.0f));
+    };
+    const QColor edge = nearestStandingOut(
+            background, { text, Qt::black, Qt::white }, background, LeastContrast,
+            [&](const QColor &candidate) { return fusionEdge(source(candidate)); });
+    return source(edge);
+}
+
 // The highlight, or where its focus would not stand out from the background,
-// the colour nearest it toward the text whose focus does.
+// the colour nearest it whose focus does: toward the text, black or white,
+// and last toward yellow, which keeps most of its light through Fusion's cap
+// of the lightness and so stands out from a mid-tone window.
 QColor highlightAgainst(const QColor &background, const QColor &text, const QColor &highlight)
 {
-    for (int step = 0; step <= 100; ++step) {
-        const QColor focusable = mixed(highlight, text, step / 100.0);
-        if (contrast(fusionFocus(focusable), background) >= FocusContrast)
-            return focusable;
+    return nearestStandingOut(highlight, { text, Qt::black, Qt::white, Qt::yellow }, background,
+                              FocusContrast, fusionFocus);
+}
+
+// Of the palette's own colours for selected text, then black and white, the
+// first that reads on the highlight; where none does, the one that reads best.
+QColor selectedTextOn(const QColor &highlight, const QPalette &palette)
+{
+    const QColor choices[] = { palette.color(QPalette::HighlightedText),
+                               palette.color(QPalette::WindowText), palette.color(QPalette::Window),
+                               Qt::black, Qt::white };
+    const auto readability = [&](const QColor &colour) { return contrast(colour, highlight); };
+    for (const QColor &choice : choices) {
+        if (readability(choice) >= TextContrast)
+            return choice;
     }
-    return text;
+    return *std::max_element(std::begin(choices), std::end(choices),
+                             [&](const QColor &one, const QColor &other) {
+                                 return readability(one) < readability(other);
+                             });
+}
+
+// The style that draws: through any proxy, such as a platform theme's, the
+// one it hands the drawing to.
+const QStyle *drawingStyle(const QStyle *style)
+{
+    while (const auto *proxy = qobject_cast<const QProxyStyle *>(style)) {
+        if (!proxy->baseStyle() || proxy->baseStyle() == style)
+            break;
+        style = proxy->baseStyle();
+    }
+    return style;
+}
+
+bool drawnByFusion(const QWidget *window)
+{
+    return drawingStyle(window->style())->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive)
+            == 0;
 }
 
 void applyEdges(QWidget *window)
@@ -85,27 +161,20 @@ void applyEdges(QWidget *window)
         controls.append(button);
 
     QPalette own;
-    if (window->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+    if (drawnByFusion(window)) {
         const QPalette &palette = window->palette();
-        const QColor edge = edgeAgainst(palette.color(QPalette::Window),
-                                        palette.color(QPalette::WindowText));
-        // The Window colour that Fusion darkens into that edge.
-        const QColor source = QColor::fromHsv(edge.hsvHue(), edge.hsvSaturation(),
-                                              std::min(255, edge.value() * FusionDarker / 100));
-        own.setColor(QPalette::Window, source);
+        const QColor background = palette.color(QPalette::Window);
+        const QColor text = palette.color(QPalette::WindowText);
+        // The Window colour that Fusion darkens into a visible edge.
+        own.setColor(QPalette::Window, edgeSourceAgainst(background, text));
 
         // The focus, drawn in the highlight, likewise; selected text then in
-        // whichever of the window's colours reads on the new highlight.
+        // a colour that reads on the new highlight.
         const QColor highlight = palette.color(QPalette::Highlight);
-        const QColor focusable = highlightAgainst(palette.color(QPalette::Window),
-                                                  palette.color(QPalette::WindowText), highlight);
+        const QColor focusable = highlightAgainst(background, text, highlight);
         if (focusable != highlight) {
             own.setColor(QPalette::Highlight, focusable);
-            const QColor background = palette.color(QPalette::Window);
-            const QColor text = palette.color(QPalette::WindowText);
-            own.setColor(QPalette::HighlightedText,
-                         contrast(text, focusable) >= contrast(background, focusable) ? text
-                                                                                      : background);
+            own.setColor(QPalette::HighlightedText, selectedTextOn(focusable, palette));
         }
     }
     // Elsewhere an empty palette: the control's colours are the window's.

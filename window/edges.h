@@ -4,10 +4,12 @@
 class QWidget;
 
 // Keeps the edges of the window's text boxes and buttons, and the focus on
-// them, at least 3:1 against the window's background in any palette, as low
-// vision needs. The style still draws them: under Fusion, whose edges are the
-// Window colour darkened and whose focus is the Highlight darkened, each box
-// and button gets a Window colour of its own, and where the palette's
-// highlight is too dim for a visible focus, a Highlight of its own; worked
-// out again whenever the palette or the style changes.
+// them, at least 3:1 against the window's background in any palette whose
+// text reads, as low vision needs. The style still draws them: where Fusion
+// draws, also through a proxy such as a platform theme's, each box and button
+// gets a Window colour of its own that Fusion darkens into a visible edge
+// (a dark one where no darkened colour is light enough), and where the
+// palette's highlight gives too dim a focus, a Highlight of its own with
+// selected text that reads on it; worked out again whenever the palette or
+// the style changes. Other styles are left as they are.
 void keepEdgesVisible(QWidget *window);

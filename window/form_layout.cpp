@@ -83,3 +83,20 @@ TwipsScale TwipsScale::fittedTo(const QList<ControlNeed> &needs, const QSize &av
     down = std::max(down, 1.0 / (perTwipY * 120));
     return { m_dotsPerInchX, m_dotsPerInchY, across, down };
 }
+
+QList<RowSpan> stackedRows(const QList<int> &needs, qsizetype rest, int height, int gap)
+{
+    int taken = gap * int(needs.size() + 1);
+    for (qsizetype i = 0; i < needs.size(); ++i) {
+        if (i != rest)
+            taken += needs[i];
+    }
+    QList<RowSpan> rows;
+    int top = gap;
+    for (qsizetype i = 0; i < needs.size(); ++i) {
+        const int rowHeight = i == rest ? std::max(0, height - taken) : needs[i];
+        rows.append({ top, rowHeight });
+        top += rowHeight + gap;
+    }
+    return rows;
+}

@@ -37,6 +37,8 @@ inline constexpr TwipsRect LblOutputTall{ 120, 1515, 2595, 1485 };
 inline constexpr TwipsRect Label3Row{ 120, 1080, 915, 375 };
 inline constexpr TwipsRect Label2Row{ 120, 600, 915, 375 };
 inline constexpr TwipsRect Label1Row{ 120, 120, 915, 375 };
+// The gap between rows stacked as tightly as their controls allow.
+inline constexpr int RowGap = 120;
 
 } // namespace FormLayout
 
@@ -82,3 +84,17 @@ private:
     double m_factorX;
     double m_factorY;
 };
+
+// A row of the form from the top and its height, in pixels.
+struct RowSpan
+{
+    int top = 0;
+    int height = 0;
+};
+
+// Rows stacked down a height, with a gap above, between and below them: each
+// as high as it needs, but for the one at `rest`, which takes what the
+// others leave (none where they leave nothing). Where the form gives up its
+// proportions, this gives the report box every pixel that the boxes and the
+// buttons do not need.
+QList<RowSpan> stackedRows(const QList<int> &needs, qsizetype rest, int height, int gap);

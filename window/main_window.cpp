@@ -157,12 +157,9 @@ QMessageBox *frmMainForm::warningBox()
     return m_warning;
 }
 
-// Six significant digits in exponent form with a minus, and a cost per mile
-// just short of a million in the user's currency.
 QString frmMainForm::widestReport(const RegionalSettings &regional)
 {
-    const double general = -8.88888e-308;
-    return FormatFiguresReport({ general, general, general, -888888.88, general }, regional);
+    return FormatWidestFiguresReport(regional);
 }
 
 void frmMainForm::placeControls()
@@ -172,14 +169,14 @@ void frmMainForm::placeControls()
     const auto oneLine = [](const QWidget *widget) {
         return QSize(widget->minimumSizeHint().width(), widget->sizeHint().height());
     };
+    const QSize reportNeed = m_lblOutput->sizeHintFor(widestReport(m_regional));
     const QList<ControlNeed> needs{
         { FormLayout::CmdExit, m_cmdExit->sizeHint() },
         { FormLayout::TxtCost, oneLine(m_txtCost) },
         { FormLayout::TxtLitres, oneLine(m_txtLitres) },
         { FormLayout::TxtKilometres, oneLine(m_txtKilometres) },
         { FormLayout::CmdGo, m_cmdGo->sizeHint() },
-        { FormLayout::LblOutput, m_lblOutput->sizeHintFor(widestReport(m_regional)),
-          FormLayout::LblOutputTall },
+        { FormLayout::LblOutput, reportNeed, FormLayout::LblOutputTall },
         { FormLayout::Label3, m_label3->sizeHint(), FormLayout::Label3Row },
         { FormLayout::Label2, m_label2->sizeHint(), FormLayout::Label2Row },
         { FormLayout::Label1, m_label1->sizeHint(), FormLayout::Label1Row },
@@ -205,6 +202,30 @@ void frmMainForm::placeControls()
     m_label3->setGeometry(scale.rect(uniform ? FormLayout::Label3 : FormLayout::Label3Row));
     m_label2->setGeometry(scale.rect(uniform ? FormLayout::Label2 : FormLayout::Label2Row));
     m_label1->setGeometry(scale.rect(uniform ? FormLayout::Label1 : FormLayout::Label1Row));
+    if (!uniform && m_lblOutput->height() < reportNeed.height()) {
+        // Still too low for the report: the rows stack as tightly as the
+        // boxes and buttons allow, where that leaves it more of its lines.
+        const int gap = TwipsScale(display->logicalDotsPerInchX(), display->logicalDotsPerInchY())
+                                .y(FormLayout::RowGap);
+        const QList<int> rowNeeds{ oneLine(m_txtKilometres).height(), oneLine(m_txtLitres).height(),
+                                   oneLine(m_txtCost).height(), 0,
+                                   std::max(m_cmdGo->sizeHint().height(),
+                                            m_cmdExit->sizeHint().height()) };
+        const QList<RowSpan> rows = stackedRows(
+                rowNeeds, 3, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight).height(),
+                gap);
+        if (rows[3].height > m_lblOutput->height()) {
+            // Each control of a row across as it was, a caption in its box's row.
+            const std::pair<QWidget *, int> controlRows[] = {
+                { m_txtKilometres, 0 }, { m_label1, 0 },  { m_txtLitres, 1 },
+                { m_label2, 1 },        { m_txtCost, 2 }, { m_label3, 2 },
+                { m_lblOutput, 3 },     { m_cmdGo, 4 },   { m_cmdExit, 4 },
+            };
+            for (const auto &[control, row] : controlRows)
+                control->setGeometry(control->x(), rows[row].top, control->width(),
+                                     rows[row].height);
+        }
+    }
     // Nothing lays the controls out again, so the window keeps its size.
     keepWindowSize(this, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight));
 }
@@ -230,9 +251,9 @@ void frmMainForm::connectControls()
 }
 
 // Every control's context menu, from the mouse, the Menu key or Shift+F10,
-// ends with the report's "Copy Report": the report never takes the focus, and
-// so is copied from where the focus is. The window's own event filter opens
-// them; no key goes to a handler of ours.
+// ends with the report's "Copy Report" and "Show Whole Report": the report
+// never takes the focus, and so is copied and shown from where the focus is. The window's own event
+// filter opens them; no key goes to a handler of ours.
 void frmMainForm::connectMenus()
 {
     for (QWidget *control : std::initializer_list<QWidget *>{ m_cmdGo, m_cmdExit })
@@ -261,7 +282,7 @@ void frmMainForm::openMenu(QWidget *control, const QContextMenuEvent &request)
     QMenu *menu = box ? box->createStandardContextMenu() : new QMenu(control);
     if (!menu->isEmpty())
         menu->addSeparator();
-    menu->addAction(m_lblOutput->copyReportAction());
+    m_lblOutput->addReportActionsTo(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(request.globalPos());
     // Opened from the keyboard, its first item is current, as on the
@@ -459,8 +480,12 @@ void frmMainForm::CalculateFigures()
             activateWindow();
             return;
         }
-        m_lblOutput->showReport(FormatFiguresReport(std::get<FuelFigures>(outcome), m_regional),
-                                spokenMarks({ m_txtKilometres, m_txtLitres, m_txtCost }));
+        const FuelFigures &figures = std::get<FuelFigures>(outcome);
+        // What a screen reader is told of the new report: each marked box's
+        // sentence first, then the figures as sentences.
+        const QString spoken = spokenMarks({ m_txtKilometres, m_txtLitres, m_txtCost })
+                + FormatSpokenFiguresReport(figures, m_regional);
+        m_lblOutput->showReport(FormatFiguresReport(figures, m_regional), spoken);
     }
 
     // Ready for the next trip: also when Enter was pressed in this very box,

@@ -6,12 +6,18 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +25,8 @@
 namespace {
 
 const QString ReportLineEnd = QStringLiteral("\r\n");
+const QKeySequence CopyReportKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+const QKeySequence ShowWholeReportKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
 
 QStringList reportLines(const QString &report)
 {
@@ -43,6 +51,24 @@ QString wrapped(const QString &line, const QFontMetrics &metrics, int width)
     return rows;
 }
 
+// QLabel's indent of plain text (Qt 6.4's QLabel::sizeHint and
+// QLabelPrivate::documentRect): the one set, or where none is set and the
+// label has a frame, an 'x' less twice the margin as its size hint counts it
+// and half of that where it places the text, on each side it is aligned to.
+struct LabelIndent
+{
+    int sized;
+    int placed;
+};
+
+LabelIndent labelIndent(const QLabel *label)
+{
+    if (label->indent() >= 0 || label->frameWidth() <= 0)
+        return { label->indent(), label->indent() };
+    const int x = label->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    return { x - 2 * label->margin(), x / 2 - label->margin() };
+}
+
 } // namespace
 
 ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
@@ -54,22 +80,76 @@ ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::NoFocus);
 
-    m_copyReport = new QAction(QStringLiteral("Copy R&eport"), this);
-    m_copyReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    m_copyReport->setShortcutContext(Qt::WindowShortcut);
-    m_copyReport->setShortcutVisibleInContextMenu(true);
-    m_copyReport->setEnabled(false);
-    connect(m_copyReport, &QAction::triggered, this, &ReportBox::copyReport);
-    // Its shortcut works wherever the focus is in the window.
-    addAction(m_copyReport);
+    // Ctrl+Shift+C copies the report and Ctrl+Shift+R shows it whole,
+    // wherever the focus is in the window.
+    new QShortcut(CopyReportKeys, this, this, &ReportBox::copyReport, Qt::WindowShortcut);
+    new QShortcut(ShowWholeReportKeys, this, this, &ReportBox::showWholeReport, Qt::WindowShortcut);
 }
 
-void ReportBox::showReport(const QString &report, const QString &spokenLead)
+void ReportBox::addReportActionsTo(QMenu *menu)
+{
+    const std::pair<QAction *, QKeySequence> actions[] = {
+        { menu->addAction(QStringLiteral("Copy R&eport"), this, &ReportBox::copyReport),
+          CopyReportKeys },
+        { menu->addAction(QStringLiteral("Show &Whole Report"), this, &ReportBox::showWholeReport),
+          ShowWholeReportKeys },
+    };
+    for (const auto &[action, keys] : actions) {
+        action->setShortcut(keys);
+        // The window's own shortcut acts; this one is only shown.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(!m_report.isEmpty());
+    }
+}
+
+void ReportBox::showWholeReport()
+{
+    if (m_report.isEmpty()) {
+        announce(this, ReportMessage::NothingToShow);
+        return;
+    }
+    auto *view = new QDialog(this);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowTitle(QStringLiteral("Report - ") + window()->windowTitle());
+    auto *text = new QPlainTextEdit(m_copied, view);
+    text->setObjectName(QStringLiteral("txtWholeReport"));
+    text->setAccessibleName(QStringLiteral("Report"));
+    text->setReadOnly(true);
+    // A cursor for the arrow keys, as a screen reader reads by it.
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, view);
+    connect(close, &QDialogButtonBox::rejected, view, &QDialog::reject);
+    // The focus returns where it was, also where no window manager hands the
+    // activation back.
+    connect(view, &QDialog::finished, this, [this] { window()->activateWindow(); });
+    auto *layout = new QVBoxLayout(view);
+    layout->addWidget(text);
+    layout->addWidget(close);
+
+    // Room for every line where the screen has it; the view scrolls the rest.
+    const QFontMetrics metrics(text->font());
+    int widest = 0;
+    for (const QString &line : reportLines(m_report))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int around = 2 * (text->frameWidth() + int(std::ceil(text->document()->documentMargin())))
+            + metrics.averageCharWidth();
+    const QMargins margins = layout->contentsMargins();
+    const QSize wanted(widest + around + margins.left() + margins.right(),
+                       int(reportLines(m_report).size() + 1) * metrics.lineSpacing() + around
+                               + layout->spacing() + close->sizeHint().height() + margins.top()
+                               + margins.bottom());
+    const QSize room = screen()->availableGeometry().size() - QSize(16, 48);
+    view->resize(wanted.boundedTo(room).expandedTo(view->minimumSizeHint()));
+    view->open();
+    text->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportBox::showReport(const QString &report, const QString &spoken)
 {
     m_report = report;
-    m_spokenLead = spokenLead;
+    m_spoken = spoken;
     m_copied = reportLines(report).join(u'\n');
-    m_copyReport->setEnabled(!report.isEmpty());
     showFitted();
     setSelection(0, 0);
     if (report.isEmpty())
@@ -94,11 +174,8 @@ QSize ReportBox::sizeHintFor(const QString &report) const
     document.setPlainText(report);
     const QSizeF text = document.size();
 
-    // Around it, as a label with a frame and no indent set: half an 'x' on
-    // each side, the margin and the frame.
-    int indentation = indent();
-    if (indentation < 0 && frameWidth() > 0)
-        indentation = fontMetrics().horizontalAdvance(QLatin1Char('x')) - 2 * margin();
+    // Around it, the margin on each side, the indent and the frame.
+    const int indentation = labelIndent(this).sized;
     const int inside = 2 * margin() + std::max(indentation, 0);
     const QMargins frame = contentsMargins();
     const QSize around(inside + frame.left() + frame.right(), inside + frame.top() + frame.bottom());
@@ -110,11 +187,20 @@ QRect ReportBox::plainTextRect(const QLabel *label)
 {
     const int margin = label->margin();
     QRect rect = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    int indentation = label->indent();
-    if (indentation < 0 && label->frameWidth() > 0)
-        indentation = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
-    if (indentation > 0)
+    const int indentation = labelIndent(label).placed;
+    if (indentation <= 0)
+        return rect;
+    // On each side the text is aligned to.
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(),
+                                                        label->alignment());
+    if (align & Qt::AlignLeft)
         rect.setLeft(rect.left() + indentation);
+    if (align & Qt::AlignRight)
+        rect.setRight(rect.right() - indentation);
+    if (align & Qt::AlignTop)
+        rect.setTop(rect.top() + indentation);
+    if (align & Qt::AlignBottom)
+        rect.setBottom(rect.bottom() - indentation);
     return rect;
 }
 
@@ -204,8 +290,10 @@ void ReportBox::copySelection() const
 
 void ReportBox::copyReport()
 {
-    if (m_report.isEmpty())
+    if (m_report.isEmpty()) {
+        announce(this, ReportMessage::NothingToCopy);
         return;
+    }
     QGuiApplication::clipboard()->setText(m_copied);
     // Confirmed as a screen reader confirms a copy from a box.
     announce(this, ReportMessage::Copied);
@@ -232,6 +320,6 @@ void ReportBox::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     QAction *copy = menu.addAction(QStringLiteral("&Copy"), this, &ReportBox::copySelection);
     copy->setEnabled(hasSelectedText());
-    menu.addAction(m_copyReport);
+    addReportActionsTo(&menu);
     menu.exec(event->globalPos());
 }

@@ -4,14 +4,16 @@
 #include <QLabel>
 
 class QAction;
+class QMenu;
 
 // The output box: a stock label, selectable with the mouse, that never takes
 // the keyboard focus. It shows the report's lines as they fit: a line too
 // wide for the box ends in an ellipsis, as does the last line shown where the
 // box is too low for them all, and the tooltip then holds every cut or hidden
 // line whole. What it keeps of its own: the whole report (what a screen
-// reader reads and "Copy Report" copies), the fit of the lines, and the
-// menu's and the window's "Copy Report" with its shortcut.
+// reader reads and "Copy Report" copies) and its sentences (what a screen
+// reader speaks when it is shown), the fit of the lines, and "Copy Report"
+// and "Show Whole Report" for every menu with their window-wide shortcuts.
 class ReportBox : public QLabel
 {
     Q_OBJECT
@@ -19,9 +21,9 @@ class ReportBox : public QLabel
 public:
     explicit ReportBox(QWidget *parent = nullptr);
 
-    // Where a QLabel puts plain text: inside the frame and the margin,
-    // indented where there is a frame and no indent is set by half an 'x'
-    // less the margin.
+    // Where a QLabel puts plain text: inside the frame and the margin, and
+    // where there is a frame and no indent is set, indented by half an 'x'
+    // less the margin on each side the text is aligned to (the top too).
     static QRect plainTextRect(const QLabel *label);
 
     // What the box asks for to show the report whole, as its sizeHint()
@@ -30,12 +32,12 @@ public:
     QSize sizeHintFor(const QString &report) const;
 
     // Replaces the report shown, clears the selection, and tells a screen
-    // reader: what it hears begins with the lead given.
-    void showReport(const QString &report, const QString &spokenLead = QString());
+    // reader the report's sentences (without them, the report itself).
+    void showReport(const QString &report, const QString &spoken = QString());
     // The whole report, as written, whatever the box has room for.
     QString report() const { return m_report; }
-    // What a screen reader is told of the report when it is shown.
-    QString spokenReport() const { return m_spokenLead + m_report; }
+    // The report as a screen reader is told it.
+    QString spokenReport() const { return m_spoken.isEmpty() ? m_report : m_spoken; }
 
     // The report's lines as the box shows them, each elided to the width;
     // where the box is too low for them all, those it has room for, the last
@@ -50,11 +52,21 @@ public:
     QString selectedText() const;
 
     void copySelection() const;
+    // Copies the whole report, or where there is none yet tells a screen
+    // reader so.
     void copyReport();
 
-    // "Copy Report" with its window-wide shortcut, for the other controls'
-    // context menus too.
-    QAction *copyReportAction() const { return m_copyReport; }
+    // Opens the whole report in a view of its own, read-only, scrollable
+    // and focused, which a screen reader reads line by line: for a keyboard
+    // user where the box has no room for every line. Where there is no
+    // report yet, tells a screen reader so.
+    void showWholeReport();
+
+    // Adds "Copy Report" and "Show Whole Report" with their shortcuts shown
+    // to a menu, as actions of that menu's own: a screen reader speaks an
+    // action once in each menu it is shown in, and a menu that shares one
+    // with an earlier menu is silent.
+    void addReportActionsTo(QMenu *menu);
 
 signals:
     // The whole report went to the clipboard.
@@ -71,10 +83,9 @@ private:
     qreal linePitch() const;
 
     QString m_report;
-    QString m_spokenLead;
+    QString m_spoken;
     // The report as Copy Report puts it on the clipboard, made once for each
     // report: Qt 6.4.2's Wayland clipboard keeps everything it is given, so
     // the copies share one text rather than each keeping its own.
     QString m_copied;
-    QAction *m_copyReport = nullptr;
 };

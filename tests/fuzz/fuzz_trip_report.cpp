@@ -32,14 +32,10 @@ namespace {
 // (ar_EG's exponent form) is about 30.
 constexpr qsizetype WidestLine = 48;
 
-// The widest report the window is fitted to (six significant digits in
-// exponent form with a minus, a cost per mile just short of a million),
-// checked once per locale.
+// The widest report the window is fitted to, checked once per locale.
 void checkWidestReport(const RegionalSettings &regional)
 {
-    const double general = -8.88888e-308;
-    const QString widest =
-            FormatFiguresReport({ general, general, general, -888888.88, general }, regional);
+    const QString widest = FormatWidestFiguresReport(regional);
     for (const QString &line : widest.split(QStringLiteral("\r\n"))) {
         if (line.size() > WidestLine)
             fail("a line of the widest report is too long to show whole:", line);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/qt_workarounds/accessible_range_guard.h"
 
+#include "window/qt_workarounds/native_pixels.h"
+
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -79,6 +81,8 @@ public:
             connection.send(refusal);
             return true;
         }
+        if (answerInNativePixels(message, connection))
+            return true;
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         if (message.interface() == u"org.a11y.atspi.Text" && message.member() == u"GetRangeExtents")
             clampRange(message);

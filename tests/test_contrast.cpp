@@ -20,6 +20,8 @@
 
 namespace {
 
+// WCAG's luminance and contrast ratio, written here again on purpose: the
+// measure stays the standard's even where edges.cpp's own copy goes wrong.
 double luminance(const QColor &colour)
 {
     const auto linear = [](double value) {

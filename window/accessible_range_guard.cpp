@@ -10,10 +10,9 @@
 
 #include <algorithm>
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 namespace {
 
-// Where Qt 6.4's bridge puts every accessible object, on its connection to
+// Where Qt's bridge puts every accessible object, on its connection to
 // the accessibility bus, which it names "a11y".
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString AccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
@@ -115,6 +114,3 @@ void guardAccessibleRanges(QObject *owner)
 {
     new BridgeWatch(owner);
 }
-#else
-void guardAccessibleRanges(QObject *) { }
-#endif

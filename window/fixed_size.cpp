@@ -32,9 +32,8 @@ bool FixedSize::onWayland()
 
 bool FixedSize::keepsByHand()
 {
-    // The faults are Qt 6.4's (see the header).
-    constexpr bool faultyQt = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
-    return faultyQt && onWayland();
+    // The faults are Qt's, on every version measured (see the header).
+    return onWayland();
 }
 
 FixedSize::FixedSize(QWidget *window) : QObject(window), m_window(window) { }

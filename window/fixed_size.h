@@ -9,8 +9,9 @@ class QWidget;
 // Keeps a top-level window at one size, and in view, on every platform.
 //
 // On Wayland a window of fixed size cannot take a compositor's maximized
-// state (Qt 6.4 commits its own size against the configured one and the
-// compositor ends the connection), so there the size is only a minimum; a
+// state (Qt, 6.4.2 and 6.8.2 alike, commits its own size against the
+// configured one and the compositor ends the connection), so there the size
+// is only a minimum; a
 // maximized or full-screen state is undone at once, with nothing drawn in it:
 // the window is shown again at its size, on a new surface (a dialog reopened,
 // see Reopen). Any other resize goes back. Nor does a compositor without a
@@ -33,11 +34,11 @@ public:
     static bool onWayland();
 
     // Whether the size is kept by the rules above, rather than fixed: on
-    // Wayland with Qt 6.4, whose Wayland platform commits a fixed size
-    // against the compositor's maximized state (and shows Minimise and
-    // Maximize on its own title bar whatever the window's flags). Fenced to
-    // Qt 6.4: on a later Qt the size is fixed there too, and the Wayland
-    // suite tells whether the rules are still needed.
+    // Wayland, where Qt's platform commits a fixed size against the
+    // compositor's maximized state (and shows Minimise and Maximize on its
+    // own title bar whatever the window's flags). Measured on Qt 6.4.2 and
+    // 6.8.2: under weston 14, 29 of 64 rounds of the states scenario end the
+    // connection without these rules.
     static bool keepsByHand();
 
 protected:

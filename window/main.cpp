@@ -20,18 +20,15 @@ int main(int argc, char *argv[])
     window.show();
     const int status = app.exec();
 
-    // Qt 6.4's Wayland platform now and then hangs as the application shuts
-    // its connection down, after the window is gone: ~QWaylandDisplay waits
-    // for its event thread, which is blocked reading events (about one run in
-    // thirty of a trip and Escape under weston), leaving a process with no
-    // window. Nothing is kept, so the process ends here, before that. Fenced
-    // to Qt 6.4: on a later Qt the Wayland "exits" scenario tells whether the
-    // hang is still there.
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt's Wayland platform now and then hangs as the application shuts its
+    // connection down, after the window is gone: ~QWaylandDisplay waits for
+    // its event thread, which is blocked reading events (about one run in
+    // thirty of a trip and Escape under weston on Qt 6.4.2, one in 960 on
+    // 6.8.2), leaving a process with no window. Nothing is kept, so the
+    // process ends here, before that, on every Qt that has been measured.
     if (FixedSize::onWayland()) {
         std::fflush(nullptr);
         std::_Exit(status);
     }
-#endif
     return status;
 }

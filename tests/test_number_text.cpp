@@ -344,9 +344,12 @@ void TestNumberText::readsNumbersAsPeopleTypeThem_data()
     QTest::newRow("other: halfwidth ideographic full stop") << "ja_JP" << QString("45\uff614") << 45.4;
 
     // The locale's own exponent mark, as its report writes it.
+    // The mark as Qt's data has it: CLDR 46 changed it.
     QTest::newRow("exponent: ar_EG")
             << "ar_EG"
-            << QString("\u0661\u066b\u0662\u0663\u0664\u0665\u0667\u0627\u0633\u061c+\u0660\u0666")
+            << QString("\u0661\u066b\u0662\u0663\u0664\u0665\u0667")
+                       + QLocale(QLocale::Arabic, QLocale::Egypt).exponential()
+                       + QString("\u061c+\u0660\u0666")
             << 1234570.0;
     QTest::newRow("exponent: fa_IR")
             << "fa_IR"

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <langinfo.h>
 #include <locale.h>
@@ -42,12 +44,14 @@ const std::initializer_list<double> Values{ 1.0,       62.1,        -8.5,       
                                             1234.5,    12345.678,   1234567.891,  -1234567.891 };
 
 // The value that a text of these decimals stands for, as the C locale
-// prints and reads it back.
+// prints and reads it back. to_chars writes as C does whatever locale the
+// process runs in, which snprintf would follow (62,1 under de_DE).
 double printedValue(double value, int decimals, locale_t c)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return strtod_l(text, nullptr, c);
+    std::array<char, 64> text{};
+    std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::fixed,
+                  decimals);
+    return strtod_l(text.data(), nullptr, c);
 }
 
 // The C library's count of decimals, or -1 where the locale says none.

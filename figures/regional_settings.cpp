@@ -172,7 +172,8 @@ void addReadingMarks(RegionalData &data, const RegionalSettings &regional,
     amounts.threeDecimals = decimals == 3;
     const int signPosition = monetary ? monetary->negativeSignPosition : -1;
     const bool systemMinusAfter = signPosition == 2
-            || ((signPosition == 3 || signPosition == 4) && monetary->negativeSymbolFirst == 0);
+            || ((signPosition == 3 || signPosition == 4) && monetary
+                && monetary->negativeSymbolFirst == 0);
     amounts.minusAfter = systemMinusAfter || minusAfterDigits(FormatCurrencyValue(-1.0, regional));
 }
 

@@ -127,7 +127,6 @@ int main(int argc, char *argv[])
         return askTextAtTheEnd(argc, argv);
     QApplication app(argc, argv);
     TestQtCanaries canaries;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&canaries, argc, argv);
 }
 

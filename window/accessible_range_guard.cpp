@@ -30,7 +30,7 @@ public:
         return m_bridge ? m_bridge->introspect(path) : QString();
     }
 
-    QDBusVirtualObject *bridge() const { return m_bridge; }
+    QDBusVirtualObject *bridge() const { return m_bridge.data(); }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
@@ -74,7 +74,7 @@ public:
     {
         QAccessible::installActivationObserver(this);
         if (QAccessible::isActive())
-            accessibilityActiveChanged(true);
+            QTimer::singleShot(0, this, &BridgeWatch::wrap);
     }
     // The bridge's own object back, for the windows after this one.
     ~BridgeWatch() override

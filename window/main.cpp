@@ -31,7 +31,8 @@ void answerHelpOrVersion(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
             QStringLiteral("Works out the fuel economy and running cost of a car trip in a "
-                           "window.\nSee man " MILEAGECOST_PROGRAM " for what the boxes read."));
+                           "window.\nSee man %1 for what the boxes read.")
+                    .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // Qt's own options are not the parser's: what it cannot read is left.

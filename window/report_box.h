@@ -32,7 +32,9 @@ public:
     // Replaces the report shown, clears the selection, and tells a screen
     // reader.
     void showReport(const QString &report);
-    // The whole report, as written, whatever the box has room for.
+    // The whole report, as written, whatever the box has room for. A copy:
+    // its callers change theirs.
+    // cppcheck-suppress returnByReference
     QString report() const { return m_report; }
 
     // The report's lines as the box shows them, each elided to the width;

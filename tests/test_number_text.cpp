@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "tests/installed_locales.h"
 #include "tests/exact_double.h"
 
 #include <QTest>
@@ -15,6 +16,7 @@ private:
     static void checkConversion();
 
 private slots:
+    void initTestCase();
     void convertsTheLeadingNumber_data();
     void convertsTheLeadingNumber();
     void readsRegionalGroups_data();
@@ -40,6 +42,14 @@ void addEntryColumns()
 }
 
 } // namespace
+
+// The rows read regions of the C library's locales: without them they would
+// fail one by one with plain mismatches.
+void TestNumberText::initTestCase()
+{
+    const QString missing = missingLocales();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
 
 void TestNumberText::convertsTheLeadingNumber_data()
 {

@@ -20,6 +20,7 @@ class TestRegionalRoundTrip : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void readsItsOwnReportBack_data();
     void readsItsOwnReportBack();
     void readsWhatTheCLibraryPrints_data();
@@ -33,9 +34,6 @@ void addLocaleRows()
     QTest::addColumn<QString>("locale");
 
     const QStringList locales = installedLocales();
-    // The test group installs every locale; with a few it would prove little.
-    if (locales.size() < 300)
-        QFAIL(qPrintable(QStringLiteral("only %1 locales installed").arg(locales.size())));
     for (const QString &locale : locales)
         QTest::newRow(qPrintable(locale)) << locale;
 }
@@ -62,6 +60,14 @@ int decimalsOf(nl_item item, locale_t locale)
 }
 
 } // namespace
+
+// The rows read regions of the C library's locales: without them they would
+// fail one by one with plain mismatches.
+void TestRegionalRoundTrip::initTestCase()
+{
+    const QString missing = missingLocales();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
 
 void TestRegionalRoundTrip::readsItsOwnReportBack_data()
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "tests/installed_locales.h"
 #include "figures/regional_data.h"
 #include "tests/process_environment.h"
 
@@ -9,12 +10,12 @@
 
 #include <limits>
 
-
 class TestReport : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void writesTheReport_data();
     void writesTheReport();
     void writesGeneralNumbers_data();
@@ -28,6 +29,15 @@ private slots:
 };
 
 // The report of 100 km on 45.4 litres costing 62.1, as each locale writes it.
+
+// The rows read regions of the C library's locales: without them they would
+// fail one by one with plain mismatches.
+void TestReport::initTestCase()
+{
+    const QString missing = missingLocales();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
 void TestReport::writesTheReport_data()
 {
     QTest::addColumn<QStringList>("environment");

@@ -38,7 +38,8 @@ public:
     // compositor's maximized state (and shows Minimise and Maximize on its
     // own title bar whatever the window's flags). Measured on Qt 6.4.2 and
     // 6.8.2: under weston 14, 29 of 64 rounds of the states scenario end the
-    // connection without these rules.
+    // connection without these rules. The wayland_qt_canary test fails once
+    // Qt keeps a fixed-size window there.
     static bool keepsByHand();
 
 protected:

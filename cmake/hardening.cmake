@@ -80,12 +80,16 @@ else()
     endif()
 endif()
 
+# A builder's -z flag counts in each form it can be written in
+# (-Wl,-z,now, -Wl,-z -Wl,now, -z now), and in its negated form too: -z
+# lazy and -z norelro are the builder's choice as much as -z now and -z relro.
+function(mileagecost_harden_link pattern)
+    if(NOT builder_link_flags MATCHES "(^|[ ,])(-z[ ,]+|-Wl,-z +-Wl,)(${pattern})([ ,]|$)")
+        target_link_options(mileagecost_hardening INTERFACE ${ARGN})
+    endif()
+endfunction()
 if(NOT builder_link_flags MATCHES "(^| )-(no-)?pie( |$)")
     target_link_options(mileagecost_hardening INTERFACE -pie)
 endif()
-if(NOT builder_link_flags MATCHES "-z,relro|-z +relro")
-    target_link_options(mileagecost_hardening INTERFACE LINKER:-z,relro)
-endif()
-if(NOT builder_link_flags MATCHES "-z,now|-z +now")
-    target_link_options(mileagecost_hardening INTERFACE LINKER:-z,now)
-endif()
+mileagecost_harden_link("(no)?relro" LINKER:-z,relro)
+mileagecost_harden_link("now|lazy" LINKER:-z,now)

@@ -177,14 +177,22 @@ private:
             skipBlanksAndFormatMarks();
             if (m_pos >= m_text.size())
                 return m_text.size();
+            // The first here of those not seen yet.
             qsizetype length = 0;
-            if (box == EntryBox::Cost && !closer && (length = closerLength(m_pos)) > 0)
-                closer = true;
-            else if (box == EntryBox::Cost && !marker && (length = markerLength(m_pos)) > 0)
-                marker = true;
-            else if (box != EntryBox::Cost && !unit && (length = unitLength(m_pos, box)) > 0)
-                unit = true;
-            else
+            if (box == EntryBox::Cost) {
+                if (!closer) {
+                    length = closerLength(m_pos);
+                    closer = length > 0;
+                }
+                if (length <= 0 && !marker) {
+                    length = markerLength(m_pos);
+                    marker = length > 0;
+                }
+            } else if (!unit) {
+                length = unitLength(m_pos, box);
+                unit = length > 0;
+            }
+            if (length <= 0)
                 return end;
             end = m_pos + length;
         }

@@ -170,7 +170,8 @@ void addReadingMarks(RegionalData &data, const std::optional<SystemLocale> &nume
     amounts.threeDecimals = money.decimals == 3;
     const int signPosition = monetary ? monetary->negativeSignPosition : -1;
     const bool systemMinusAfter = signPosition == 2
-            || ((signPosition == 3 || signPosition == 4) && monetary->negativeSymbolFirst == 0);
+            || ((signPosition == 3 || signPosition == 4) && monetary
+                && monetary->negativeSymbolFirst == 0);
     amounts.minusAfter = systemMinusAfter || money.minusAfter;
     settleMarks(numbers);
     settleMarks(amounts);

@@ -26,3 +26,16 @@ inline QStringList installedLocales()
     names.removeDuplicates();
     return names;
 }
+
+// What is missing where the C library has too few locales for the suites,
+// which compare the regions of every one: empty where they are there.
+// Called once, at a suite's start.
+inline QString missingLocales()
+{
+    const qsizetype count = installedLocales().size();
+    if (count >= 300)
+        return {};
+    return QStringLiteral("only %1 locales installed: install locales-all (the test group of "
+                          "scripts/packages)")
+            .arg(count);
+}

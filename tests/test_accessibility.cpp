@@ -27,9 +27,14 @@ struct SentEvent
 };
 std::vector<SentEvent> sentEvents; // NOLINT: Qt takes a plain function as the handler
 
+// Qt 6.8 also sends events for a widget being destroyed, which has no
+// interface any more: a bridge can do nothing with them, and neither can we.
 void recordEvent(QAccessibleEvent *event)
 {
-    sentEvents.push_back({ QAccessible::uniqueId(event->accessibleInterface()), event->type() });
+    QAccessibleInterface *accessible = event->accessibleInterface();
+    if (!accessible)
+        return;
+    sentEvents.push_back({ QAccessible::uniqueId(accessible), event->type() });
 }
 
 } // namespace

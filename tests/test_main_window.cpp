@@ -4,10 +4,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -176,7 +178,15 @@ void TestMainWindow::layoutGrowsToFitTheFont()
 
     for (const char *name : { "Label1", "Label2", "Label3" }) {
         const QLabel *caption = control<QLabel>(name);
-        QVERIFY(metrics.horizontalAdvance(caption->text()) <= caption->width());
+        // What is drawn: the mnemonic's '&' is not, and takes no room.
+        const QString shown = QString(caption->text()).replace(QRegularExpression(QStringLiteral("&(.)")),
+                                                                 QStringLiteral("\\1"));
+        QVERIFY2(metrics.horizontalAdvance(shown) <= caption->width(),
+                 qPrintable(QStringLiteral("\"%1\" takes %2 px of %3 in %4")
+                                    .arg(shown)
+                                    .arg(metrics.horizontalAdvance(shown))
+                                    .arg(caption->width())
+                                    .arg(QFontInfo(window()->font()).family())));
         QVERIFY(metrics.height() <= caption->height());
     }
     for (const char *name : { "txtKilometres", "txtLitres", "txtCost" })

@@ -24,6 +24,7 @@ class TestMoneyReferences : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void writesAsIcuWhereIcuKnowsTheRegion_data();
     void writesAsIcuWhereIcuKnowsTheRegion();
     void writesAsTheCLibraryElsewhere_data();
@@ -120,8 +121,6 @@ void addLocaleRows(bool knownToIcu)
 {
     QTest::addColumn<QString>("locale");
     const QStringList locales = installedLocales();
-    if (locales.size() < 300)
-        QFAIL(qPrintable(QStringLiteral("only %1 locales installed").arg(locales.size())));
     for (const QString &locale : locales) {
         if (icuKnowsRegion(locale) == knownToIcu)
             QTest::newRow(qPrintable(locale)) << locale;
@@ -129,6 +128,14 @@ void addLocaleRows(bool knownToIcu)
 }
 
 } // namespace
+
+// The rows read regions of the C library's locales: without them they would
+// fail one by one with plain mismatches.
+void TestMoneyReferences::initTestCase()
+{
+    const QString missing = missingLocales();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
 
 void TestMoneyReferences::writesAsIcuWhereIcuKnowsTheRegion_data()
 {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Canaries for the Qt 6.4 bugs the window works around: each shows the bug
-// in Qt's own widgets, with none of ours, and fails once Qt no longer has
-// it, naming the workaround that can then go.
+// Canaries for the Qt bugs the window works around: each shows the bug in
+// Qt's own widgets, with none of ours, and fails once Qt no longer has it,
+// naming the workaround that can then go. They run on every Qt the project
+// is built with (6.4.2 on Debian 12, 6.8.2 on Debian 13 have every one).
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdio>
 
 class TestQtCanaries : public QObject
 {
@@ -17,7 +21,31 @@ private slots:
     void lineEditGivesEachCharacterAnEmptyRun();
     void topLevelWidgetIsNoWindow();
     void accessibleRectsAreLogical();
+    void textAtOffsetHangsAtTheEnd();
 };
+
+namespace {
+
+// Set in the environment of the canary's own child, which asks Qt for the
+// word at the end of a line edit's text and prints it if Qt ever answers.
+constexpr char AskTextAtTheEnd[] = "MILEAGECOST_CANARY_TEXT_AT_THE_END";
+
+int askTextAtTheEnd(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    auto *box = new QLineEdit(QStringLiteral("100 km"), &window);
+    window.show();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    int start = 0;
+    int end = 0;
+    const QString word = text->textAtOffset(int(box->text().size()), QAccessible::WordBoundary,
+                                            &start, &end);
+    std::printf("%s\n", qPrintable(word));
+    return 0;
+}
+
+} // namespace
 
 // Qt 6.4's interface for a line edit answers attributes() at each offset
 // with a run from that offset to itself, and a screen reader that builds the
@@ -100,5 +128,40 @@ void TestQtCanaries::accessibleRectsAreLogical()
                                 .arg(logical.y())));
 }
 
-QTEST_MAIN(TestQtCanaries)
+// Qt's textAtOffset() never returns for a word or a sentence at the end of
+// the text: its boundary finder's -1 there is taken as a place short of the
+// end. offsetForTextAt() (window/qt_workarounds/text_at_offset.h) asks for the
+// last character instead. The question is asked in a child process, which
+// is ended once it has had two seconds; a Qt that answers does so at once.
+void TestQtCanaries::textAtOffsetHangsAtTheEnd()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(AskTextAtTheEnd), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    const bool answered = child.waitForFinished(2000);
+    if (!answered) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(!answered,
+             qPrintable(QStringLiteral("Qt %1 answers textAtOffset() at the end of the text "
+                                       "(\"%2\"): offsetForTextAt() can hand the offset on "
+                                       "as it is")
+                                .arg(QString::fromLatin1(qVersion()),
+                                     QString::fromLocal8Bit(child.readAllStandardOutput())
+                                             .trimmed())));
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(AskTextAtTheEnd))
+        return askTextAtTheEnd(argc, argv);
+    QApplication app(argc, argv);
+    TestQtCanaries canaries;
+    return QTest::qExec(&canaries, argc, argv);
+}
+
 #include "test_qt_canaries.moc"

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <langinfo.h>
 #include <locale.h>
@@ -18,6 +20,7 @@ class TestRegionalRoundTrip : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void readsItsOwnReportBack_data();
     void readsItsOwnReportBack();
     void readsWhatTheCLibraryPrints_data();
@@ -31,9 +34,6 @@ void addLocaleRows()
     QTest::addColumn<QString>("locale");
 
     const QStringList locales = installedLocales();
-    // The test group installs every locale; with a few it would prove little.
-    if (locales.size() < 300)
-        QFAIL(qPrintable(QStringLiteral("only %1 locales installed").arg(locales.size())));
     for (const QString &locale : locales)
         QTest::newRow(qPrintable(locale)) << locale;
 }
@@ -42,12 +42,14 @@ const std::initializer_list<double> Values{ 1.0,       62.1,        -8.5,       
                                             1234.5,    12345.678,   1234567.891,  -1234567.891 };
 
 // The value that a text of these decimals stands for, as the C locale
-// prints and reads it back.
+// prints and reads it back. to_chars writes as C does whatever locale the
+// process runs in, which snprintf would follow (62,1 under de_DE).
 double printedValue(double value, int decimals, locale_t c)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return strtod_l(text, nullptr, c);
+    std::array<char, 64> text{};
+    std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::fixed,
+                  decimals);
+    return strtod_l(text.data(), nullptr, c);
 }
 
 // The C library's count of decimals, or -1 where the locale says none.
@@ -58,6 +60,14 @@ int decimalsOf(nl_item item, locale_t locale)
 }
 
 } // namespace
+
+// The rows read regions of the C library's locales: without them they would
+// fail one by one with plain mismatches.
+void TestRegionalRoundTrip::initTestCase()
+{
+    const QString missing = missingLocales();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
 
 void TestRegionalRoundTrip::readsItsOwnReportBack_data()
 {

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "figures/figures.h"
+#include "tests/installed_locales.h"
 #include "figures/regional_data.h"
 #include "tests/process_environment.h"
 
 #include <QTest>
 
-#include <limits>
+#include <unicode/uvernum.h>
 
+#include <limits>
 
 class TestReport : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void writesTheReport_data();
     void writesTheReport();
     void speaksTheReport_data();
@@ -28,6 +31,15 @@ private slots:
 };
 
 // The report of 100 km on 45.4 litres costing 62.1, as each locale writes it.
+
+// The rows read regions of the C library's locales: without them they would
+// fail one by one with plain mismatches.
+void TestReport::initTestCase()
+{
+    const QString missing = missingLocales();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
 void TestReport::writesTheReport_data()
 {
     QTest::addColumn<QStringList>("environment");
@@ -151,10 +163,12 @@ void TestReport::writesGeneralNumbers_data()
     QTest::newRow("sv_SE minus") << "sv_SE" << -62.1 << QString("\u221262,1");
     QTest::newRow("sv_SE minus in exponent form") << "sv_SE" << -1234567.0
                                                   << QString("\u22121,23457e+06");
+    // The exponent mark as Qt's data has it (CLDR 46 changed it).
     QTest::newRow("ar_EG exponent form")
             << "ar_EG" << -1234567.0
-            << QString("\u061c-\u0661\u066b\u0662\u0663\u0664\u0665\u0667"
-                       "\u0627\u0633\u061c+\u0660\u0666");
+            << QString("\u061c-\u0661\u066b\u0662\u0663\u0664\u0665\u0667")
+                       + QLocale(QLocale::Arabic, QLocale::Egypt).exponential()
+                       + QString("\u061c+\u0660\u0666");
     QTest::newRow("ar_EG no grouping") << "ar_EG" << 12345.0
                                        << QString("\u0661\u0662\u0663\u0664\u0665");
     QTest::newRow("bn_BD digits, ASCII point") << "bn_BD" << 62.1
@@ -202,6 +216,14 @@ void TestReport::writesCurrency()
     QCOMPARE(FormatCurrencyValue(value, RegionalSettings(QLocale(locale))), expected);
 }
 
+// Where the data changed between releases, the text each gives: measured on
+// ICU 72 (CLDR 42) with glibc 2.36, Debian 12, and ICU 76 (CLDR 46) with
+// glibc 2.41, Debian 13.
+namespace {
+constexpr bool IcuBefore76 = U_ICU_VERSION_MAJOR_NUM < 76;
+constexpr bool GlibcBefore241 = __GLIBC__ == 2 && __GLIBC_MINOR__ < 41;
+} // namespace
+
 // Money as CLDR's standard currency form writes it where ICU has the
 // region, as the C library's strfmon does where it has not; in the digits
 // of the general numbers. Locales named as in LANG; the numeric locale is
@@ -219,7 +241,8 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     // The places, marks and rounding that a mix of Qt's and the C library's
     // data got wrong.
     row("de_CH symbol first", "de_CH.UTF-8", 1234.5, QString("CHF\u00a01\u2019234.50"));
-    row("it_CH symbol first", "it_CH.UTF-8", 1234.5, QString("CHF\u00a01\u2019234.50"));
+    // Five digits: CLDR 46 groups it_CH's four no more.
+    row("it_CH symbol first", "it_CH.UTF-8", 12345.5, QString("CHF\u00a012\u2019345.50"));
     row("fr_CH decimal point", "fr_CH.UTF-8", 0.38, QString("0.38\u00a0CHF"));
     row("de_AT groups and symbol first", "de_AT.UTF-8", 1234567.891, QString("\u20ac\u00a01.234.567,89"));
     row("bn_IN symbol first, Bengali digits", "bn_IN.UTF-8", 1234.5,
@@ -240,7 +263,8 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     row("ar_EG Arabic digits", "ar_EG.UTF-8", 1.0,
         QString("\u200f\u0661\u066b\u0660\u0660\u00a0\u062c.\u0645.\u200f"));
     row("sr_RS@latin dinar", "sr_RS.UTF-8@latin", 1234.5, QString("1.234\u00a0RSD"));
-    row("ks_IN@devanagari rupee", "ks_IN.UTF-8@devanagari", 1234.5, QString("\u20b91,234.50"));
+    row("ks_IN@devanagari rupee", "ks_IN.UTF-8@devanagari", 1234.5,
+        QString(IcuBefore76 ? "\u20b91,234.50" : "\u20b9\u00a01,234.50"));
 
     // Each negative form: a minus, never brackets.
     row("sign before the symbol", "en_US.UTF-8", -8.5, "-$8.50");
@@ -253,7 +277,8 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     row("sign before the amount, vi_VN", "vi_VN.UTF-8", -8.5, QString("-8\u00a0\u20ab"));
     row("the region's minus, hr_HR", "hr_HR.UTF-8", -8.5, QString("\u22128,50\u00a0\u20ac"));
     row("sign after the symbol", "de_CH.UTF-8", -8.5, "CHF-8.50");
-    row("the region's minus after the symbol", "nb_NO.UTF-8", -8.5, QString("kr\u00a0\u22128,50"));
+    row("the region's minus", "nb_NO.UTF-8", -8.5,
+        QString(IcuBefore76 ? "kr\u00a0\u22128,50" : "\u22128,50\u00a0kr"));
     row("sign after the amount", "fy_NL.UTF-8", -8.5, QString("\u20ac\u00a08,50-"));
     row("sign within direction marks, he_IL", "he_IL.UTF-8", -8.5,
         QString("\u200f\u200e-8.50\u00a0\u200f\u20aa"));
@@ -267,7 +292,7 @@ void TestReport::writesMoneyAsItsRegionDoes_data()
     row("li_NL sign after the symbol", "li_NL.UTF-8", -8.5, QString("\u20ac -8,50"));
     row("li_NL rounds to nothing", "li_NL.UTF-8", -0.001, QString("\u20ac 0,00"));
     row("li_NL negative zero", "li_NL.UTF-8", -0.0, QString("\u20ac 0,00"));
-    row("oc_FR", "oc_FR.UTF-8", 1.0, QString("1,00 \u20ac"));
+    row("oc_FR", "oc_FR.UTF-8", 1.0, QString(GlibcBefore241 ? "1,00 \u20ac" : "1,00\u20ac"));
     row("wa_BE", "wa_BE.UTF-8", 1.0, QString("1,00 \u20ac"));
     row("ar_IN, which ICU has only as Arabic, rupee", "ar_IN.UTF-8", 1.0, QString("\u20b91.00"));
     row("ber_DZ sign after the amount", "ber_DZ.UTF-8", -8.5, QString("\u062f.\u062c. 8.500-"));

@@ -164,7 +164,7 @@ void TestReportCopy::contextMenuCopies()
 void TestReportCopy::selectingLeavesTheFocus()
 {
     openWindowWithAReport();
-    QLineEdit *kilometres = box("txtKilometres");
+    const QLineEdit *kilometres = box("txtKilometres");
     QCOMPARE(focused(), kilometres);
     drag(onLine(0, 1), onLine(2, report()->width() - 2));
     QCOMPARE(focused(), kilometres);

@@ -64,7 +64,7 @@ private:
     void verifyWholeReportReadable();
 
 private slots:
-    void initTestCase() { m_defaultFont = QApplication::font(); }
+    void initTestCase();
     void cleanup()
     {
         closeWindow();
@@ -83,6 +83,29 @@ private slots:
     void measuresTheReportAsTheLabelDoes_data();
     void measuresTheReportAsTheLabelDoes();
 };
+
+// The desktop fonts the fit is measured in, each with the package that
+// brings it: named once, here, where one is missing.
+void TestWindowFit::initTestCase()
+{
+    m_defaultFont = QApplication::font();
+    const std::pair<const char *, const char *> fonts[] = {
+        { "Noto Sans", "fonts-noto-core" },
+        { "Cantarell", "fonts-cantarell" },
+        { "Liberation Sans", "fonts-liberation2" },
+        { "DejaVu Sans Condensed", "fonts-dejavu-extra" },
+        { "DejaVu Sans", "fonts-dejavu-core" },
+    };
+    QStringList missing;
+    for (const auto &[family, package] : fonts) {
+        if (QFontInfo(QFont(QString::fromLatin1(family))).family() != QLatin1String(family))
+            missing << QStringLiteral("%1 (%2)").arg(QLatin1String(family), QLatin1String(package));
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("fonts missing: %1; the test group of scripts/packages "
+                                       "installs them")
+                                .arg(missing.join(QStringLiteral(", ")))));
+}
 
 void TestWindowFit::useFont(const QString &family, int pointSize)
 {

@@ -215,7 +215,8 @@ void announce(ReportBox *box, ReportMessage message)
     // Nothing to tell, and no interface to make, where no screen reader listens.
     if (!QAccessible::isActive())
         return;
-    auto *status = static_cast<ReportBoxAccessible *>(QAccessible::queryAccessibleInterface(box));
+    const auto *status = static_cast<ReportBoxAccessible *>(
+            QAccessible::queryAccessibleInterface(box));
     QAccessibleEvent shown(status->message(message), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

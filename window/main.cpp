@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "window/command_line.h"
 #include "window/display_check.h"
 #include "window/main_window.h"
 #include "window/qt_workarounds/wayland_exit.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    answerHelpOrVersion(argc, argv);
     DisplayCheck display(argc, argv);
     if (!display.displayAvailable())
         return EXIT_FAILURE;

@@ -34,7 +34,9 @@ public:
     // Replaces the report shown, clears the selection, and tells a screen
     // reader the report's sentences (without them, the report itself).
     void showReport(const QString &report, const QString &spoken = QString());
-    // The whole report, as written, whatever the box has room for.
+    // The whole report, as written, whatever the box has room for. A copy:
+    // its callers change theirs.
+    // cppcheck-suppress returnByReference
     QString report() const { return m_report; }
     // The report as a screen reader is told it.
     QString spokenReport() const { return m_spoken.isEmpty() ? m_report : m_spoken; }

@@ -8,7 +8,7 @@ class QWidget;
 
 // Keeps a top-level window at one size, or at the size it sets itself (an
 // empty size), for as long as it lives or until it is kept at another. Qt
-// fixes the size; on Wayland with Qt 6.4 WaylandStates keeps it instead.
+// fixes the size; on Wayland WaylandStates keeps it instead.
 void keepWindowSize(QWidget *window, QSize size = QSize());
 
 // Runs a modal dialog kept by keepWindowSize() until it closes for good and

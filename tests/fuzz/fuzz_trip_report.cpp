@@ -65,8 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double cost = ConvertAmountText(entries.costText, regional);
     const double miles = km * 0.621;
     const double gallons = litres / 4.54;
+    // A value of its own, rounded to a double where the unit keeps more
+    // (x87, built with -ffloat-store), as the program's is.
+    const double hundredsOfKm = km / 100.0;
     const std::array<double, 5> figures{ miles, gallons, miles / gallons, cost / miles,
-                                         litres / (km / 100.0) };
+                                         litres / hundredsOfKm };
     using Step = FigureFailure::Step;
     static constexpr std::array<Step, 5> steps{ Step::Miles, Step::Gallons, Step::MilesPerGallon,
                                                 Step::CostPerMile, Step::LitresPer100Km };

@@ -83,10 +83,8 @@ public:
         }
         if (answerInNativePixels(message, connection))
             return true;
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         if (message.interface() == u"org.a11y.atspi.Text" && message.member() == u"GetRangeExtents")
             clampRange(message);
-#endif
         return m_bridge->handleMessage(message, connection);
     }
 
@@ -115,7 +113,6 @@ private:
         return {};
     }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // In the message itself: the bridge answers through it. An end of -1
     // stands for the end of the text, as the bridge reads it.
     static void clampRange(const QDBusMessage &message)
@@ -133,7 +130,6 @@ private:
         QDBusMessage shared = message; // shares its data with the message
         shared.setArguments(arguments);
     }
-#endif
 
     QPointer<QDBusVirtualObject> m_bridge;
     QHash<QString, Signatures> m_signatures; // by the introspection they come from

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Qt bug: QAccessibleTextInterface::textAtOffset() never returns for a word or sentence at the end.
 // Shown on: Qt 6.4.2 and 6.8.2.
-// Canary: test_accessible_offsets' rows at the end pass with the offset handed on as it came.
+// Canary: textAtOffsetHangsAtTheEnd in tests/test_qt_canaries.cpp.
 #pragma once
 
 #include <QAccessible>
 
-// The offset to hand Qt's own QAccessibleTextInterface::textAtOffset(). Qt
-// 6.4's boundary finder returns -1 at the end of the text, and the interface
-// takes that as a place short of the end and never returns. The last word or
-// sentence is what stands at the end, so the offset moves back one. Fenced to
-// Qt 6.4: the offsets table's rows at the end hang again where a later Qt
-// still has the bug.
+// The offset to hand Qt's own QAccessibleTextInterface::textAtOffset(). Qt's
+// boundary finder returns -1 at the end of the text, and the interface takes
+// that as a place short of the end and never returns. The last word or
+// sentence is what stands at the end, so the offset moves back one. Kept on
+// every Qt: the canary fails once a Qt returns there.
 inline int offsetForTextAt(int offset, QAccessible::TextBoundaryType boundaryType, qsizetype length,
                            int cursor)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // As Qt's interface reads them: -1 the end, -2 the cursor.
     if (offset == -1)
         offset = int(length);
@@ -25,10 +23,5 @@ inline int offsetForTextAt(int offset, QAccessible::TextBoundaryType boundaryTyp
         && (boundaryType == QAccessible::WordBoundary
             || boundaryType == QAccessible::SentenceBoundary))
         offset = int(length - 1);
-#else
-    Q_UNUSED(boundaryType);
-    Q_UNUSED(length);
-    Q_UNUSED(cursor);
-#endif
     return offset;
 }

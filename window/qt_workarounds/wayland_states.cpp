@@ -23,9 +23,8 @@ void WaylandStates::keep(QWidget *window, QSize size)
 
 bool WaylandStates::needed()
 {
-    // The faults are Qt 6.4's (see the header).
-    constexpr bool faultyQt = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
-    return faultyQt && onWayland();
+    // The faults are Qt's, on every version measured (see the header).
+    return onWayland();
 }
 
 WaylandStates::WaylandStates(QWidget *window) : QObject(window), m_window(window) { }

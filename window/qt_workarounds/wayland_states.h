@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Qt bug: on Wayland a maximize ends a fixed-size window's connection; a minimise has no way back.
 // Shown on: Qt 6.4.2 and 6.8.2.
-// Canary: the checks wayland_suite and wayland_states pass with keepWindowSize() fixing the size.
+// Canary: the wayland_qt_canary check (Qt's own fixed-size window under weston).
 #pragma once
 
 #include <QObject>
@@ -29,10 +29,12 @@ public:
     static void keep(QWidget *window, QSize size);
 
     // Tells whether the size needs keeping here rather than fixing. It does on
-    // Wayland with Qt 6.4, whose Wayland platform also shows Minimise and
-    // Maximize on its own title bar whatever the window's flags. Fenced to Qt
-    // 6.4: a later Qt fixes the size there too, and the Wayland checks tell
-    // whether the rules are still needed.
+    // Wayland, where Qt's platform commits a fixed size against the
+    // compositor's maximized state and shows Minimise and Maximize on its own
+    // title bar whatever the window's flags. Measured on Qt 6.4.2 and 6.8.2:
+    // under weston 14, 29 of 64 rounds of the states scenario end the
+    // connection without these rules. The wayland_qt_canary check fails once
+    // Qt keeps a fixed-size window there.
     static bool needed();
 
 protected:

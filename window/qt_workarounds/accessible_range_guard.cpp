@@ -46,10 +46,12 @@ Signatures signaturesOf(const QString &introspection)
             signatures[method] += attributes.value(QLatin1StringView("type"));
         }
     }
-    // Served though not listed: the properties of the interfaces above (QtDBus
-    // lists their interface itself), and which interfaces an object has.
+    // Served though not listed: the properties of the interfaces above and the
+    // introspection itself (QtDBus answers both when the bridge does not),
+    // and which interfaces an object has.
     if (signatures.isEmpty())
         return signatures;
+    signatures.insert(QStringLiteral("org.freedesktop.DBus.Introspectable.Introspect"), QString());
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("ss"));
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Set"), QStringLiteral("ssv"));
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.GetAll"), QStringLiteral("s"));

@@ -42,11 +42,14 @@ const std::initializer_list<double> Values{ 1.0,       62.1,        -8.5,       
                                             1234.5,    12345.678,   1234567.891,  -1234567.891 };
 
 // The value that a text of these decimals stands for, as the C locale
-// prints and reads it back.
+// prints and reads it back. Printed in the C locale too: the test
+// application has set the process's locale from LANG.
 double printedValue(double value, int decimals, locale_t c)
 {
     char text[64];
+    const locale_t previous = uselocale(c);
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    uselocale(previous);
     return strtod_l(text, nullptr, c);
 }
 

@@ -21,7 +21,7 @@ namespace {
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString AccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
 
-// The signature of each method's arguments, by "interface.member".
+// Holds the signature of each method's arguments, by "interface.member".
 using Signatures = QHash<QString, QString>;
 
 // The methods a path offers, as the bridge's own introspection lists them:
@@ -59,7 +59,7 @@ Signatures signaturesOf(const QString &introspection)
     return signatures;
 }
 
-// The bridge's object, which hands on only the calls it can take.
+// Stands in for the bridge's object and hands on only the calls it can take.
 class CallGuard : public QDBusVirtualObject
 {
 public:

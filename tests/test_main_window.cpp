@@ -176,7 +176,12 @@ void TestMainWindow::layoutGrowsToFitTheFont()
 
     for (const char *name : { "Label1", "Label2", "Label3" }) {
         const QLabel *caption = control<QLabel>(name);
-        QVERIFY(metrics.horizontalAdvance(caption->text()) <= caption->width());
+        // The caption as shown: its access key's "&" is not drawn.
+        const QString shown = QString(caption->text()).remove(u'&');
+        QVERIFY2(metrics.horizontalAdvance(shown) <= caption->width(),
+                 qPrintable(QString("%1 px of caption in %2 px")
+                                    .arg(metrics.horizontalAdvance(shown))
+                                    .arg(caption->width())));
         QVERIFY(metrics.height() <= caption->height());
     }
     for (const char *name : { "txtKilometres", "txtLitres", "txtCost" })

@@ -46,15 +46,16 @@ Signatures signaturesOf(const QString &introspection)
             signatures[method] += attributes.value(QLatin1StringView("type"));
         }
     }
-    // Served though not listed: the properties of the interfaces above and the
-    // introspection itself (QtDBus answers both when the bridge does not),
-    // and which interfaces an object has.
+    // Served though not listed: Get and Set of the properties of the
+    // interfaces above, which the bridge answers; the introspection, which
+    // QtDBus answers where the bridge does not; and which interfaces an
+    // object has. Not GetAll: the bridge reads a property name after its one
+    // argument, and a well-formed GetAll ends the program.
     if (signatures.isEmpty())
         return signatures;
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Introspectable.Introspect"), QString());
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("ss"));
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Set"), QStringLiteral("ssv"));
-    signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.GetAll"), QStringLiteral("s"));
     signatures.insert(QStringLiteral("org.a11y.atspi.Accessible.GetInterfaces"), QString());
     return signatures;
 }

@@ -7,10 +7,26 @@
 namespace {
 
 // Text typed by the user, isolated (FSI ... PDI) so that no override or
-// right-to-left text in it reorders the sentence round it.
+// right-to-left text in it reorders the sentence round it. A typed PDI
+// without its own isolate before it would end ours early, and a typed
+// isolate left open would take our PDI: the one is left out, the other
+// closed.
 QString quoted(QStringView typed)
 {
-    return u'\u201c' + (u'\u2068' + typed.toString() + u'\u2069') + u'\u201d';
+    QString inside;
+    int open = 0;
+    for (const QChar c : typed) {
+        if (c == u'\u2069') {
+            if (open == 0)
+                continue;
+            --open;
+        } else if (c >= u'\u2066' && c <= u'\u2068') {
+            ++open;
+        }
+        inside += c;
+    }
+    inside += QString(open, u'\u2069');
+    return u'\u201c' + (u'\u2068' + inside + u'\u2069') + u'\u201d';
 }
 
 } // namespace

@@ -706,6 +706,15 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("an override typed is isolated")
             << "en_US" << km << QString("100 \u202e25 km")
             << QString("Read as 100: \u201c\u2068 \u202e25 km\u2069\u201d was not read");
+    QTest::newRow("a typed PDI cannot end the isolation")
+            << "en_US" << km << QString("100 \u2069\u202ex")
+            << QString("Read as 100: \u201c\u2068 \u202ex\u2069\u201d was not read");
+    QTest::newRow("a typed isolate left open is closed")
+            << "en_US" << km << QString("100 \u2067x")
+            << QString("Read as 100: \u201c\u2068 \u2067x\u2069\u2069\u201d was not read");
+    QTest::newRow("a typed isolate closed stays")
+            << "en_US" << km << QString("100 \u2067x\u2069")
+            << QString("Read as 100: \u201c\u2068 \u2067x\u2069\u2069\u201d was not read");
     QTest::newRow("a cut keeps a surrogate pair whole")
             << "en_US" << km << QString("1" + QString(22, u'x') + QString::fromUcs4(U"\U0001f600") + QString(9, u'x'))
             << QString("Read as 1: \u201c\u2068" + QString(22, u'x') + "\u2026\u2069\u201d was not read");

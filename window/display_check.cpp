@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -224,6 +225,14 @@ DisplayCheck::DisplayCheck(int argc, const char *const *argv)
     }
     // Qt would abort with a core.
     m_available = false;
+    // The names are the environment's: a control character in one would break
+    // the line or drive the terminal.
+    const auto control = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    };
+    for (QByteArray &display : named)
+        std::replace_if(display.begin(), display.end(), control, '?');
     if (named.isEmpty()) {
         std::fputs(MILEAGECOST_PROGRAM ": cannot open a display (set DISPLAY or WAYLAND_DISPLAY)\n",
                    stderr);

@@ -63,7 +63,8 @@ public:
         setIcon(box->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box));
         box->addAction(this, QLineEdit::TrailingPosition);
         box->installEventFilter(this);
-        // Any change of the text, typed or set through a screen reader.
+        // Any change of the text takes the mark away, typed or set through a
+        // screen reader.
         connect(box, &QLineEdit::textChanged, this, &EntryMark::remove);
     }
 

@@ -27,6 +27,19 @@ namespace {
 // The most of what was left out that the sentence quotes, in UTF-16 units.
 constexpr qsizetype QuotedAtMost = 24;
 
+// LRI, RLI, FSI and PDI: the marks that open and close an isolate.
+bool isIsolate(QChar c)
+{
+    return c >= u'\u2066' && c <= u'\u2069';
+}
+
+QString withoutIsolates(QStringView text)
+{
+    QString kept = text.toString();
+    kept.removeIf(isIsolate);
+    return kept;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -69,26 +82,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (whole)
         return 0;
     // What was left out is quoted first, isolated (FSI ... PDI) from the
-    // sentence round it.
+    // sentence round it: the quote ends at the first PDI that closes no
+    // isolate opened inside it, and the sentence goes on there.
     const QString opening = readAs + QStringLiteral("\u201c\u2068");
     const QString closing = QStringLiteral("\u2069\u201d was not read");
     if (!sentence.startsWith(opening))
         fail("the sentence does not say what was not read:", text, sentence);
     const QStringView tail = QStringView(sentence).sliced(opening.size());
+    qsizetype end = -1;
+    for (qsizetype i = 0, depth = 0; i < tail.size() && end < 0; ++i) {
+        if (tail[i] == u'\u2069' && depth == 0)
+            end = i;
+        else if (tail[i] == u'\u2069')
+            --depth;
+        else if (isIsolate(tail[i]))
+            ++depth;
+    }
+    if (end < 0 || !tail.sliced(end).startsWith(closing))
+        fail("something typed ends the quote's isolation, or leaves it open:", text, sentence);
+    const QStringView quote = tail.left(end);
     const QStringView rest = QStringView(text).sliced(reading.readEnd);
-    if (tail.startsWith(rest.toString() + closing)) {
-        if (rest.size() > QuotedAtMost)
-            fail("a long rest quoted whole:", text, sentence);
-        if (!doubtful && tail.size() != rest.size() + closing.size())
+    // The isolates typed may be balanced; the rest of the text stands.
+    const QString left = withoutIsolates(rest);
+    if (rest.size() <= QuotedAtMost) {
+        if (withoutIsolates(quote) != left)
+            fail("the quote is not what was left out:", text, sentence);
+        if (!doubtful && tail.size() != end + closing.size())
             fail("the sentence goes on after what was not read:", text, sentence);
         return 0;
     }
-    if (rest.size() <= QuotedAtMost)
-        fail("a rest cut that was short, or cut without an ellipsis:", text, sentence);
-    const qsizetype ellipsis = tail.indexOf(QString(u'\u2026') + closing);
-    if (ellipsis < 0 || ellipsis >= QuotedAtMost || !rest.startsWith(tail.left(ellipsis)))
-        fail("the quote is not the start of what was left out:", text, sentence);
-    if (ellipsis > 0 && tail[ellipsis - 1].isHighSurrogate())
+    const qsizetype ellipsis = quote.lastIndexOf(u'\u2026');
+    if (ellipsis < 0 || ellipsis >= QuotedAtMost
+        || withoutIsolates(quote.sliced(ellipsis + 1)) != QString()
+        || !left.startsWith(withoutIsolates(quote.left(ellipsis))))
+        fail("a long rest quoted whole, or not its start:", text, sentence);
+    if (ellipsis > 0 && quote[ellipsis - 1].isHighSurrogate())
         fail("the quote ends inside a character:", text, sentence);
     return 0;
 }

@@ -21,7 +21,7 @@ namespace {
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString AccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
 
-// The signature of each method's arguments, by "interface.member".
+// Holds the signature of each method's arguments, by "interface.member".
 using Signatures = QHash<QString, QString>;
 
 // The methods a path offers, as the bridge's own introspection lists them:
@@ -46,18 +46,21 @@ Signatures signaturesOf(const QString &introspection)
             signatures[method] += attributes.value(QLatin1StringView("type"));
         }
     }
-    // Served though not listed: the properties of the interfaces above (QtDBus
-    // lists their interface itself), and which interfaces an object has.
+    // Served though not listed: Get and Set of the properties of the
+    // interfaces above, which the bridge answers; the introspection, which
+    // QtDBus answers where the bridge does not; and which interfaces an
+    // object has. Not GetAll: the bridge reads a property name after its one
+    // argument, and a well-formed GetAll ends the program.
     if (signatures.isEmpty())
         return signatures;
+    signatures.insert(QStringLiteral("org.freedesktop.DBus.Introspectable.Introspect"), QString());
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("ss"));
     signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.Set"), QStringLiteral("ssv"));
-    signatures.insert(QStringLiteral("org.freedesktop.DBus.Properties.GetAll"), QStringLiteral("s"));
     signatures.insert(QStringLiteral("org.a11y.atspi.Accessible.GetInterfaces"), QString());
     return signatures;
 }
 
-// The bridge's object, which hands on only the calls it can take.
+// Stands in for the bridge's object and hands on only the calls it can take.
 class CallGuard : public QDBusVirtualObject
 {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Money in CLDR's standard currency form, as ICU writes it.
+// ICU writes money here, in CLDR's standard currency form.
 #include "figures/locale_name.h"
 #include "figures/money_marks.h"
 #include "figures/money_writer.h"
@@ -30,9 +30,9 @@ icu::UnicodeString toIcu(const QString &text)
     return { reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()) };
 }
 
-// Whether ICU's data has the region: names that it lacks fall back to a bare
-// language ("ia_FR" to ia) or to the root ("li_NL"); aliases resolve
-// ("sr_RS" to sr_Cyrl_RS).
+// This tells whether ICU's data has the region. A name that it lacks falls
+// back to a bare language ("ia_FR" to ia) or to the root ("li_NL"). An
+// alias resolves ("sr_RS" to sr_Cyrl_RS).
 bool icuHasRegion(const LocaleName &name, const std::string &id)
 {
     if (name.language.isEmpty() || name.territory.isEmpty())
@@ -46,8 +46,8 @@ bool icuHasRegion(const LocaleName &name, const std::string &id)
             && QLatin1StringView(found.getCountry()) == name.territory;
 }
 
-// ICU's numbering system whose digits start at zeroDigit: "latn" for 0,
-// "arab" for U+0660.
+// This finds ICU's numbering system whose digits start at zeroDigit:
+// "latn" for 0, "arab" for U+0660.
 std::string numberingSystemOf(const QString &zeroDigit)
 {
     if (zeroDigit == u"0")
@@ -71,12 +71,12 @@ std::string numberingSystemOf(const QString &zeroDigit)
 
 // The monetary locale's currency is the one CLDR records as its region's
 // tender today, not the C library's int_curr_symbol. CLDR dates each
-// region's currencies, so one withdrawn since a locale was written gives way
-// to its successor (be_BY's BYR to BYN, es_VE's VEF to VES, tk_TM's TMM to
-// TMT; HRK to the euro from 2023), and the amount is written with the
-// decimals and symbol of the currency it names. Where int_curr_symbol names
-// a currency that CLDR does not list for the region (tr_CY's lira), the
-// region's own holds.
+// region's currencies. So a currency withdrawn since a locale was written
+// gives way to its successor (be_BY's BYR to BYN, es_VE's VEF to VES,
+// tk_TM's TMM to TMT; HRK to the euro from 2023). The amount is then
+// written with the decimals and symbol of the currency it names. Where
+// int_curr_symbol names a currency that CLDR does not list for the region
+// (tr_CY's lira), the region's own currency holds.
 icu::UnicodeString regionCurrency(const std::string &id, UErrorCode &status)
 {
     std::array<UChar, 4> code{};
@@ -98,16 +98,17 @@ public:
         return U_SUCCESS(status) ? fromIcu(text) : QString();
     }
 
-    // The marks of its amounts, from ICU's data for the locale it writes in.
+    // The writer takes its amounts' marks from ICU's data for the locale it
+    // writes in.
     bool takeMarks(const icu::Locale &locale, const icu::UnicodeString &isoCode)
     {
         return icuMoneyMarks(locale, isoCode, m_marks);
     }
 
-    // ICU_DATA may name any bundle: ICU's texts are outside input, as the C
-    // library's are, and cleaned alike. In a long amount and its negative,
-    // what stands between digits is a mark; around them stand the symbol,
-    // the pattern's literal parts and the sign.
+    // ICU_DATA may name any bundle. So ICU's texts are outside input, as the
+    // C library's are, and are cleaned alike. This writes a long amount and
+    // its negative. What stands between digits is a mark. Around the digits
+    // stand the symbol, the pattern's literal parts and the sign.
     bool writesCleanly(const QString &zeroDigit) const
     {
         const char32_t zero = QStringView(zeroDigit).toUcs4().value(0, U'0');
@@ -155,8 +156,9 @@ std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QS
     if (U_FAILURE(status))
         return nullptr;
     const icu::Locale locale((id + "@numbers=" + numberingSystemOf(zeroDigit)).c_str());
-    // The standard form, not accounting: a minus, never brackets; and no
-    // sign on an amount that rounds to nothing.
+    // The writer uses the standard form, not accounting. A negative amount
+    // gets a minus, never brackets. An amount that rounds to nothing gets no
+    // sign.
     auto writer = std::make_unique<IcuMoneyWriter>(
             icu::number::NumberFormatter::withLocale(locale).unit(currency).sign(
                     UNUM_SIGN_NEGATIVE));

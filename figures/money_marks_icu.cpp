@@ -18,12 +18,13 @@ QString fromIcu(const icu::UnicodeString &text)
     return plain;
 }
 
-// The locale's currency pattern in the numbering system it names, or in
-// the Latin one where its own has none, as ICU chooses it: "#,##0.00 ¤",
-// "¤#,##,##0.00", "¤ #,##0.00;¤ -#,##0.00".
+// This finds the locale's currency pattern as ICU chooses it: "#,##0.00 ¤",
+// "¤#,##,##0.00", "¤ #,##0.00;¤ -#,##0.00". It takes the pattern of the
+// numbering system the locale names, or the Latin one where its own has
+// none.
 QString currencyPattern(const icu::Locale &locale)
 {
-    // The numbering system as the locale names it ("@numbers=arab").
+    // The locale names its numbering system in a keyword ("@numbers=arab").
     std::array<char, 16> named{};
     UErrorCode status = U_ZERO_ERROR;
     const int32_t namedLength = locale.getKeywordValue("numbers", named.data(),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Money as the C library's own strfmon writes it, for the regions that ICU
+// The C library's own strfmon writes money here, for the regions that ICU
 // has no data for.
 #include "figures/locale_name.h"
 #include "figures/money_writer.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-// The amount in the digits whose zero is zero, as general numbers are
-// written.
+// This puts the amount in the digits whose zero is zero, as general numbers
+// are written.
 QString inDigits(QString written, char32_t zero)
 {
     if (zero == U'0')
@@ -90,7 +90,8 @@ public:
 private:
     QString strfmon(double value) const
     {
-        // Room for the largest double's 309 digits with their groups.
+        // The buffer has room for the largest double's 309 digits with their
+        // groups.
         std::array<char, 2048> text{};
         if (strfmon_l(text.data(), text.size(), m_locale.get(), "%n", value) < 0)
             return {};
@@ -120,7 +121,7 @@ std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary, const
 #else
 namespace {
 
-// Without the C library's locales: two decimals, as C writes money.
+// Without the C library's locales, money gets two decimals, as C writes it.
 class PlainMoneyWriter final : public MoneyWriter
 {
 public:

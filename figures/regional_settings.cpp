@@ -12,8 +12,8 @@
 
 namespace {
 
-// The first of the variables that is set and not empty, as the C library
-// chooses a category's locale.
+// The first of these variables that is set and not empty names the
+// category's locale, as it does in the C library.
 QString firstSetVariable(const QProcessEnvironment &environment,
                          std::initializer_list<const char *> names)
 {
@@ -31,10 +31,11 @@ QString withoutFormatMarks(QString text)
     return text.trimmed();
 }
 
-// Qt's locale for a name as the C library writes it, and whether it is
-// that locale: Qt falls back to C for regions it lacks, to another region
-// or script for some ("ar_IN" gives Egypt's, "sr_RS@latin" Cyrillic), and
-// has only the root data, with no name of its own, for a few (oc_FR, wa_BE).
+// This holds Qt's locale for a name as the C library writes it, and says
+// whether it is that very locale. Qt falls back to C for regions it lacks.
+// For some it falls back to another region or script ("ar_IN" gives
+// Egypt's, "sr_RS@latin" Cyrillic). For a few (oc_FR, wa_BE) it has only
+// the root data, with no name of its own.
 struct QtLocaleOfName
 {
     QLocale locale = QLocale::c();
@@ -68,8 +69,9 @@ struct GroupPattern
     int secondary = 0;
 };
 
-// The groups as the locale writes a long integer: "1,234,567,890", or
-// "1,23,45,67,890" in the lakh form; none where it writes none (C).
+// The groups are read off a long integer as the locale writes it:
+// "1,234,567,890", or "1,23,45,67,890" in the lakh form. A locale that
+// writes no groups (C) gets none.
 GroupPattern qtGroupPattern(const QLocale &locale)
 {
     const QString separator = locale.groupSeparator();
@@ -90,8 +92,8 @@ GroupPattern systemGroupPattern(const QString &separator, const std::vector<int>
     return { separator, primary, secondary };
 }
 
-// Which of the point and the comma the data sources name as decimal or
-// group marks, for the reader to take as settled.
+// This notes whether the data sources name the point or the comma as a
+// decimal or a group mark. The reader takes these flags as settled.
 void settleMarks(EntryMarks &marks)
 {
     marks.pointIsDecimal = std::any_of(marks.decimalSeparators.cbegin(),
@@ -118,8 +120,8 @@ EntryMarks marksOf(const QString &decimal, const GroupPattern &groups, const QLo
     return marks;
 }
 
-// The marks as each data source writes them, once each, without the
-// invisible marks around them.
+// Each mark is kept once, as its data source writes it, without the
+// invisible marks around it.
 QStringList distinctMarks(QStringList marks)
 {
     for (QString &mark : marks)
@@ -129,8 +131,8 @@ QStringList distinctMarks(QStringList marks)
     return marks;
 }
 
-// Currency symbols, once each and longest first, so that where one begins
-// another ("kr." and "kr") the longer is tried first.
+// Currency symbols are kept once each and sorted longest first. Where one
+// begins another ("kr." and "kr"), the longer is then tried first.
 QStringList distinctSymbols(const QStringList &symbols)
 {
     QStringList distinct = distinctMarks(symbols);
@@ -139,11 +141,12 @@ QStringList distinctSymbols(const QStringList &symbols)
     return distinct;
 }
 
-// What reading needs beyond the written form's marks: the decimal and
-// group marks of every data source for the region, whether the currency
-// has three decimals, and whether a negative amount's sign follows its
-// digits, as the program writes it (so that it reads back) or the C
-// library does; all from the data itself, none of it read off written money.
+// Reading needs more than the written form's marks. It takes the decimal
+// and group marks of every data source for the region, and whether the
+// currency has three decimals. It also takes whether a negative amount's
+// sign follows its digits, as the program writes it (so that it reads
+// back) or as the C library does. All of it comes from the data itself;
+// none of it is read off written money.
 void addReadingMarks(RegionalData &data, const std::optional<SystemLocale> &numeric,
                      const std::optional<SystemLocale> &monetary)
 {
@@ -161,10 +164,10 @@ void addReadingMarks(RegionalData &data, const std::optional<SystemLocale> &nume
               monetary ? monetary->monetaryDecimalPoint : QString() });
     amounts.groupSeparators = distinctMarks(
             { amounts.groupSeparator, monetary ? monetary->monetaryThousandsSeparator : QString() });
-    // Where the program writes money without decimals, not the mark it
-    // groups with ("₭1.235" in lo_LA, whose C library data has "." for
-    // decimals), so that it reads back. With decimals, the last mark of
-    // its amounts tells the two apart.
+    // Where the program writes money without decimals, the mark it groups
+    // with is not a decimal mark ("₭1.235" in lo_LA, whose C library data
+    // has "." for decimals). That way its amounts read back. With decimals,
+    // the last mark of its amounts tells the two apart.
     if (money.decimals == 0)
         amounts.decimalSeparators.removeAll(amounts.groupSeparator);
     amounts.threeDecimals = money.decimals == 3;
@@ -210,8 +213,8 @@ void setCurrency(RegionalData &data, const LocaleName &name, const QtLocaleOfNam
             money.decimalSeparator,
             { money.groupSeparator, money.primaryGroupSize, money.secondaryGroupSize },
             data.currency);
-    // What a user may type before an amount: the symbol as the amounts show
-    // it, and the ISO code.
+    // A user may type the symbol as the amounts show it, or the ISO code,
+    // before an amount.
     data.amountMarks.currencySymbols = distinctSymbols({ money.symbol, money.isoCode });
     data.amountMarks.triangleMinus = name.territory == u"JP";
     data.icuMonetaryLocale = name.icuId().toStdString();
@@ -231,8 +234,8 @@ RegionalSettings RegionalSettings::fromLocaleNames(const QString &numeric, const
 {
     auto settings = std::make_shared<RegionalData>();
     const std::optional<SystemLocale> numericSystem = systemLocale(numeric);
-    // Most users set LANG alone: the C library's locale is opened once for
-    // both (some 80 us each time).
+    // Most users set LANG alone. Then the C library's locale is opened once
+    // for both categories; each opening costs some 80 us.
     const std::optional<SystemLocale> monetarySystem = monetary == numeric ? numericSystem
                                                                            : systemLocale(monetary);
     const LocaleName numericName = splitLocaleName(numeric);

@@ -13,7 +13,8 @@ void forEachLocaleBundle(const std::string &icuLocale,
     for (int depth = 0; depth < 8 && !id.empty(); ++depth) {
         UErrorCode status = U_ZERO_ERROR;
         UResourceBundle *bundle = ures_open(nullptr, id.c_str(), &status);
-        // A name ICU lacks opens the default locale or the root: no region's.
+        // A name ICU lacks opens the default locale or the root, which is no
+        // region's.
         const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
         if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || actual == nullptr
             || std::strcmp(actual, "root") == 0) {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Entries are read in two passes: the text is scanned into a sign, the runs
-// of digits and the marks between them, and an exponent; the marks are then
-// told apart as groups or the decimal mark, and the digits chosen are handed
-// to from_chars as one plain ASCII number.
+// Entries are read in two passes. First the text is scanned into a sign,
+// the runs of digits with the marks between them, and an exponent. Then the
+// marks are told apart as groups or the decimal mark, and the chosen digits
+// go to from_chars as one plain ASCII number.
 //
-// One rule decides every word and mark beside or inside the number: it
+// One rule decides every word and mark beside or inside the number. It
 // counts only for what the region's data says it is (reading_words.h,
-// EntryMarks), and where the data leaves it two readings, it is read as
-// the region's own writers use it and the reading is not whole, so the box
-// is marked: a unit that is also a currency or a multiplier, a sign word, a
-// lone mark that may group or be the decimal mark.
+// EntryMarks). Where the data leaves it two readings, it is read as the
+// region's own writers use it. The reading is then not whole, so the box is
+// marked. This happens to a unit that is also a currency or a multiplier,
+// to a sign word, and to a lone mark that may group or be the decimal mark.
 #include "figures/figures.h"
 #include "figures/reading_words.h"
 #include "figures/regional_data.h"
@@ -36,11 +36,11 @@ constexpr std::size_t KeptSignificantDigits = 780;
 // Beyond these decimal exponents the value is infinite or zero for certain.
 constexpr std::int64_t ExponentLimit = 400;
 
-// What a mark between digits may be. Points and commas are either groups or
-// the decimal mark; spaces, apostrophes and the Arabic thousands mark are
-// only groups; the Arabic decimal mark, the ideographic full stops and the
-// Persian slash only decimal marks, and so is the currency's own sign
-// between whole units and two digits ("62€10").
+// These say what a mark between digits may be. Points and commas are either
+// groups or the decimal mark. Spaces, apostrophes and the Arabic thousands
+// mark are only groups. The Arabic decimal mark, the ideographic full stops
+// and the Persian slash are only decimal marks. So is the currency's own
+// sign between whole units and two digits ("62€10").
 enum class Mark {
     None,
     Point,
@@ -64,8 +64,8 @@ bool mayBeDecimal(Mark m)
             || m == Mark::CurrencySign;
 }
 
-// What may stand in place of the decimals ("62,-", "62.–") or close a
-// price: the forms of minus, and the em dash.
+// The forms of minus and the em dash may stand in place of the decimals
+// ("62,-", "62.–") or close a price.
 bool isPriceDash(char16_t c)
 {
     return isMinus(c) || c == u'\u2014';
@@ -124,8 +124,8 @@ private:
     bool readNumber(double &value)
     {
         skipBlanksAndFormatMarks();
-        // An accounting bracket, with the symbol inside or before it:
-        // "($8.50)", "$ (8.50)".
+        // An amount in accounting brackets may have its symbol inside or
+        // before them: "($8.50)", "$ (8.50)".
         bool symbolBefore = skipSymbol();
         bool bracketed = false;
         if (m_amount && at(m_pos) == u'(') {
@@ -137,7 +137,8 @@ private:
         bool negative = false;
         if (const qsizetype sign = signLength(m_pos, negative, true)) {
             m_pos += sign;
-            // "€ -8,50", "¥- 8.50" and "- 8,50 €": blanks after the sign of an amount
+            // An amount may have blanks after its sign: "€ -8,50", "¥- 8.50"
+            // and "- 8,50 €".
             if (m_amount)
                 skipBlanksAndFormatMarks();
             else
@@ -163,9 +164,10 @@ private:
         return true;
     }
 
-    // Past the blanks, the currency marker (cost), the unit (distance and
-    // fuel) and the price closer (cost) after the number, each once, in any
-    // order; the text's end where nothing else follows.
+    // After the number and past the blanks, this accepts the currency marker
+    // (cost), the unit (distance and fuel) and the price closer (cost). Each
+    // may come once, in any order. It returns where the accepted text ends:
+    // the text's end where nothing else follows.
     qsizetype acceptedAfter(qsizetype from, EntryBox box)
     {
         qsizetype end = from;
@@ -177,7 +179,7 @@ private:
             skipBlanksAndFormatMarks();
             if (m_pos >= m_text.size())
                 return m_text.size();
-            // The first here of those not seen yet.
+            // Take the first of those not seen yet that starts here.
             qsizetype length = 0;
             if (box == EntryBox::Cost) {
                 if (!closer) {
@@ -198,7 +200,8 @@ private:
         }
     }
 
-    // "/-" and ":-" ("Rs.500/-", "62:-"), or a dash where it is no minus ("¥1,500-").
+    // A price may close with "/-" or ":-" ("Rs.500/-", "62:-"), or with a
+    // dash where it is no minus ("¥1,500-").
     qsizetype closerLength(qsizetype pos) const
     {
         if ((at(pos) == u'/' || at(pos) == u':') && isPriceDash(at(pos + 1)))
@@ -242,7 +245,8 @@ private:
         if (c < 0x80)
             return {};
         const auto [codePoint, length] = codePointAt(pos);
-        // Decimal digits only: superscripts and the like have a value too.
+        // Only decimal digits count: superscripts and the like have a value
+        // too.
         if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
             return { QChar::digitValue(codePoint), length };
         return {};
@@ -378,12 +382,12 @@ private:
         return true;
     }
 
-    // A lone mark before a whole group that may be the decimal mark: where
-    // the region's data also groups with it, it has two readings, unless
-    // it is the decimal mark of the program's own figures. It is read as
-    // the data that names it reads it (a source's decimal mark before the
-    // three-decimal habit), and noted as doubtful. True where it is read as
-    // a group.
+    // A lone mark before a whole group may be the decimal mark. Where the
+    // region's data also groups with it, it has two readings, unless it is
+    // the decimal mark of the program's own figures. It is then read as the
+    // data that names it reads it (a source's decimal mark comes before the
+    // three-decimal habit), and noted as doubtful. This returns true where
+    // the mark is read as a group.
     bool loneRegionalMark(Mark kind)
     {
         // The writer of the program's own figures settles it: its report
@@ -508,9 +512,10 @@ private:
         return true;
     }
 
-    // The most groups after the first that make whole groups of one pattern
-    // and one kind of mark: 1 to secondary digits with no leading zero, then
-    // groups of secondary digits, the last of primary digits.
+    // This counts the most groups after the first that make whole groups of
+    // one pattern and one kind of mark. The first group has 1 to secondary
+    // digits and no leading zero. Groups of secondary digits follow, and the
+    // last one has primary digits.
     std::size_t fittingGroups(int primary, int secondary) const
     {
         const Group &first = m_groups[0];
@@ -527,8 +532,8 @@ private:
         return fitting;
     }
 
-    // Which marks are groups and which is the decimal mark, and so where the
-    // mantissa ends.
+    // This decides which marks are groups and which is the decimal mark.
+    // That sets where the mantissa ends.
     void chooseMarks()
     {
         std::size_t groups = 0;
@@ -561,9 +566,9 @@ private:
         m_integerGroups = groups;
     }
 
-    // A word of the region that scales the number, after blanks: "75k",
-    // "3 lakh", "2万". Its power joins the exponent, so that the value is
-    // the decimal number meant, rounded once.
+    // A word of the region may scale the number, after blanks: "75k",
+    // "3 lakh", "2万". Its power joins the exponent, so that the value is the
+    // decimal number meant, rounded once.
     void scanMultiplier()
     {
         m_pos = m_end;
@@ -576,8 +581,9 @@ private:
         m_end = m_pos + length;
     }
 
-    // e or E, or the locale's own exponent mark, then a sign and digits;
-    // otherwise the mark is not part of the number. True where it is.
+    // An exponent is e or E, or the locale's own exponent mark, then a sign
+    // and digits. Otherwise the mark is not part of the number. This returns
+    // true where it is.
     bool scanExponent()
     {
         qsizetype pos = m_end;
@@ -598,7 +604,8 @@ private:
             return false;
         std::int64_t exponent = 0;
         for (Digit d = digitAt(pos); d.value >= 0; d = digitAt(pos)) {
-            // Saturates: any exponent this large already means infinity or 0.
+            // The exponent saturates: any exponent this large already means
+            // infinity or 0.
             if (exponent < 1'000'000'000)
                 exponent = exponent * 10 + d.value;
             pos += d.length;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The words a box reads beside its number, from ICU's data for every
-// language and region, and the few forms people write that it lacks.
+// A box reads these words beside its number. They come from ICU's data for
+// every language and region, with the few forms people write that it lacks.
 #include "figures/reading_words.h"
 #include "figures/icu_bundles.h"
 #include "figures/regional_data.h"
@@ -23,15 +23,15 @@ QString fromIcu(const UChar *text, int32_t length)
     return QString(reinterpret_cast<const QChar *>(text), length);
 }
 
-// The kilometre's and litre's forms CLDR lacks: plurals of the short
-// forms and the words of everyday speech.
+// CLDR lacks these forms of the kilometre and the litre: plurals of the
+// short forms and the words of everyday speech.
 constexpr std::array<const char16_t *, 7> KilometreHabits{
     u"kilometres", u"kilometers", u"kms", u"km", u"\u30ad\u30ed", u"\ud0ac\ub85c", u"\u5343\u7c73"
 };
 constexpr std::array<const char16_t *, 8> LitreHabits{ u"litres", u"liters", u"ltrs", u"lts",
                                                        u"ltr",    u"lt",     u"l",    u"\u2113" };
 
-// Written forms of a currency that CLDR lacks, each naming one currency
+// CLDR lacks these written forms of a currency. Each names one currency
 // (or the rupee, whichever region's).
 constexpr std::array<const char16_t *, 19> CurrencyHabits{
     u"Rs.", u"Rs",  u"Fr.", u"SFr.",          u"KD",  u"BD",  u"RO",
@@ -39,7 +39,7 @@ constexpr std::array<const char16_t *, 19> CurrencyHabits{
     u"Rp.", u"Tk",  u"NZ$", u"\u0930\u0941.", u"AU$"
 };
 
-// Words for a currency that CLDR lacks and that its own regions write.
+// A currency's own regions write these words for it, and CLDR lacks them.
 struct RegionCurrencyHabit
 {
     const char16_t *isoCode;
@@ -68,13 +68,13 @@ constexpr std::array<RegionCurrencyHabit, 20> RegionCurrencyHabits{ {
         { u"USD", u"bucks" },
 } };
 
-// The words an account writes for a debit or a credit: each has two
+// An account writes these words for a debit or a credit. Each has two
 // readings, so none is ever taken as money.
 constexpr std::array<const char16_t *, 10> SignWords{ u"DR", u"CR",   u"Dr.",   u"Cr.", u"S",
                                                       u"H",  u"Soll", u"Haben", u"Db",  u"Db." };
 
-// Multipliers CLDR lacks, with the languages or regions that write them
-// and their powers of ten.
+// CLDR lacks these multipliers. Each comes with the language or region that
+// writes it and its power of ten.
 struct MultiplierHabit
 {
     const char *where; // a language ("vi") or a region ("_IN")
@@ -102,8 +102,8 @@ QStringList listOf(const std::array<const char16_t *, N> &words)
     return list;
 }
 
-// The unit names, and those that CLDR writes with a final point without
-// it too: "χλμ." is typed "χλμ".
+// A unit name that CLDR writes with a final point is also kept without it:
+// "χλμ." is typed "χλμ".
 QStringList withAndWithoutPoints(QStringList names)
 {
     const qsizetype count = names.size();
@@ -121,8 +121,8 @@ QString withoutPlaceholder(QString pattern)
     return pattern.trimmed();
 }
 
-// The unit's names in one table of one unit bundle: "units", "length",
-// "kilometer": the display name and each plural form.
+// This adds the unit's names from one table of one unit bundle ("units",
+// "length", "kilometer"): the display name and each plural form.
 void addUnitNames(UResourceBundle *locale, const char *table, const char *category,
                   const char *unit, QStringList &names)
 {
@@ -143,7 +143,8 @@ void addUnitNames(UResourceBundle *locale, const char *table, const char *catego
     ures_close(names1);
 }
 
-// The unit's names in every language ICU has unit data for; some 3 ms.
+// This gathers the unit's names in every language ICU has unit data for.
+// It takes some 3 ms.
 QStringList everyLanguagesUnitNames(const char *category, const char *unit)
 {
     QStringList names;
@@ -166,12 +167,13 @@ QStringList everyLanguagesUnitNames(const char *category, const char *unit)
     return names;
 }
 
-// The names of units of other quantities (a mile, a gallon, a kilogram)
-// in the language of a locale and in English: a multiplier that is one of
-// them ("mi" for millions in Portuguese, and a mile) has two readings.
+// This gathers the names of units of other quantities (a mile, a gallon, a
+// kilogram) in the language of a locale and in English. A multiplier that
+// is one of them ("mi" for millions in Portuguese, and a mile) has two
+// readings.
 QStringList otherUnitNames(const std::string &icuLocale)
 {
-    // Not the metre: "m" in any case would take the million's "M".
+    // The metre is left out: "m" in any case would take the million's "M".
     static constexpr std::array<std::pair<const char *, const char *>, 8> units{ {
             { "length", "mile" },
             { "length", "foot" },
@@ -241,8 +243,8 @@ char16_t foldedForWords(char16_t c)
 
 namespace {
 
-// Whether a word ending in this letter ends only where letters do: not in
-// the scripts written without blanks between words.
+// A word ending in this letter ends only where letters do. That does not
+// hold in the scripts written without blanks between words.
 bool endsWord(QChar last)
 {
     switch (last.script()) {
@@ -348,8 +350,8 @@ const WordTable &litreWords()
 
 namespace {
 
-// The kilometre's and the litre's words and the sign words: what is never
-// money, beyond the region's own symbols.
+// The kilometre's and the litre's words and the sign words are never money,
+// beyond the region's own symbols.
 const WordTable &unitWords()
 {
     static const WordTable table = wordTableOf(kilometreWords().words + litreWords().words
@@ -359,10 +361,11 @@ const WordTable &unitWords()
 
 } // namespace
 
-// Built once, at the first cost read, from ICU's codes and Qt's symbols for
-// every region. The C library's data for every region is left out: opening
-// each of its locales takes some 65 ms, most of it on names it lacks; the
-// user's own locale's C library symbol is read with its marks.
+// The table is built once, at the first cost read, from ICU's codes and
+// Qt's symbols for every region. The C library's data for every region is
+// left out: opening each of its locales takes some 65 ms, most of it on
+// names it lacks. The C library symbol of the user's own locale is read
+// with its marks.
 const WordTable &everyRegionsCurrencySymbols()
 {
     static const WordTable table = [] {
@@ -391,8 +394,9 @@ WordTable regionCurrencyWords(const std::string &icuLocale, const QString &isoCo
                 return;
             const QString text = fromIcu(name, length);
             words << text;
-            // The currency's noun alone, which comes first or last:
-            // "dollars" of "US dollars", "рублей" of "российских рублей".
+            // The currency's noun, which comes first or last, is also kept
+            // alone: "dollars" of "US dollars", "рублей" of "российских
+            // рублей".
             const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
             if (parts.size() > 1)
                 words << parts.front() << parts.back();
@@ -426,7 +430,8 @@ WordTable regionCurrencyWords(const std::string &icuLocale, const QString &isoCo
 
 namespace {
 
-// A word with two powers ("T" for a thousand and a trillion) is none.
+// A word with two powers ("T" for a thousand and a trillion) counts as no
+// multiplier.
 void addMultiplier(const QString &word, int power, MultiplierTable &table)
 {
     const auto known = table.powers.constFind(word);
@@ -438,9 +443,9 @@ void addMultiplier(const QString &word, int power, MultiplierTable &table)
     table.powers.insert(word, power);
 }
 
-// The suffix of one compact pattern and its power of ten: "00 Mio'.'" at
-// 10^7 is "Mio." and 6. Patterns whose text comes first ("elfu 0") and the
-// ones that leave the number alone ("0") give none.
+// This takes the suffix of one compact pattern and its power of ten:
+// "00 Mio'.'" at 10^7 is "Mio." and 6. Patterns whose text comes first
+// ("elfu 0") and those that leave the number alone ("0") give none.
 void addCompactPattern(const QString &pattern, int keyPower, MultiplierTable &table)
 {
     QString text = pattern.section(u';', 0, 0);
@@ -460,8 +465,9 @@ void addCompactPattern(const QString &pattern, int keyPower, MultiplierTable &ta
     addMultiplier(suffix, power, table);
 }
 
-// The compact patterns of one style in every bundle of the locale's chain
-// (icu_bundles.h): the root's letters (K, M, G, T) are no region's.
+// This takes the compact patterns of one style from every bundle of the
+// locale's chain (icu_bundles.h). The root's letters (K, M, G, T) belong to
+// no region.
 void addCompactStyle(const std::string &icuLocale, const char *style, MultiplierTable &table)
 {
     forEachLocaleBundle(icuLocale, [style, &table](UResourceBundle *bundle) {

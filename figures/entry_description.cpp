@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The sentence that says how far the reading of an entry went.
+// This writes the sentence that says how far the reading of an entry went.
 #include "figures/figures.h"
 
 #include <QStringList>
 
 namespace {
 
-// Text typed by the user, isolated (FSI ... PDI) so that no override or
+// Text typed by the user is isolated (FSI ... PDI), so that no override or
 // right-to-left text in it reorders the sentence round it. A typed PDI
-// without its own isolate before it would end ours early, and a typed
-// isolate left open would take our PDI: the one is left out, the other
-// closed.
+// without its own isolate before it would end ours early, so it is left
+// out. A typed isolate left open would take our PDI, so it is closed.
 QString quoted(QStringView typed)
 {
     QString inside;

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringView>
 
-// A locale's name as the C library writes it, "lang_TERR.codeset@modifier",
-// taken apart: "sr_RS.UTF-8@latin" is sr, RS, UTF-8 and latin, and so is
-// "sr_rs.utf8@latin". C and POSIX (and "C.UTF-8") have no language.
+// This holds a locale's name as the C library writes it,
+// "lang_TERR.codeset@modifier", taken apart. "sr_RS.UTF-8@latin" is sr, RS,
+// UTF-8 and latin, and so is "sr_rs.utf8@latin". C and POSIX (and
+// "C.UTF-8") have no language.
 struct LocaleName
 {
     QString language;

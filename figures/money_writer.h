@@ -7,8 +7,9 @@
 
 struct LocaleName;
 
-// The marks in the amounts a writer writes, taken from the very data it
-// writes with, so that the cost box reads back what the report shows.
+// These are the marks in the amounts a writer writes. They come from the
+// very data it writes with, so that the cost box reads back what the report
+// shows.
 struct MoneyMarks
 {
     QString decimalSeparator;
@@ -33,18 +34,19 @@ protected:
     MoneyMarks m_marks;
 };
 
-// CLDR's standard currency form through ICU where ICU has data for the
-// locale's region, in the digits whose zero is zeroDigit; else the C
-// library's own strfmon for that name.
+// Where ICU has data for the locale's region, the writer uses CLDR's
+// standard currency form through ICU, in the digits whose zero is
+// zeroDigit. Otherwise it uses the C library's own strfmon for that name.
 std::shared_ptr<const MoneyWriter> moneyWriterFor(const LocaleName &monetary,
                                                   const QString &zeroDigit);
 
-// ICU's writer, or none where ICU has no data for the region (the name
-// falls back to a bare language or the root).
+// This gives ICU's writer, or none where ICU has no data for the region
+// (the name falls back to a bare language or the root).
 std::unique_ptr<MoneyWriter> icuMoneyWriter(const LocaleName &monetary, const QString &zeroDigit);
 // strfmon writes Latin digits alone: these writers put the digits whose
 // zero is zeroDigit in their place.
 std::unique_ptr<MoneyWriter> systemMoneyWriter(const LocaleName &monetary, const QString &zeroDigit);
-// Money as C writes it: where a locale's data had to be cleaned of what would
-// break or overflow a line of the report, its money is not written with it.
+// This writes money as C does. Where a locale's data had to be cleaned of
+// what would break or overflow a line of the report, its money is written
+// this way and not with that data.
 std::unique_ptr<MoneyWriter> cMoneyWriter(const QString &zeroDigit);

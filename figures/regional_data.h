@@ -14,18 +14,19 @@
 #include <utility>
 #include <vector>
 
-// Invisible marks that right-to-left text and pasting carry: the direction
+// Right-to-left text and pasting carry these invisible marks: the direction
 // marks, embeddings, overrides and isolates, the zero-width space, the word
-// joiner and the byte order mark. Reading skips them anywhere in an entry;
-// writing leaves them out of symbols.
+// joiner and the byte order mark. Reading skips them anywhere in an entry.
+// Writing leaves them out of symbols.
 inline bool isFormatMark(char16_t c)
 {
     return c == 0x200b || c == 0x200e || c == 0x200f || c == 0x061c || c == 0x2060 || c == 0xfeff
             || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
 }
 
-// The forms of a minus sign that reading takes: in the entries, and in the
-// money the writers write, to tell whether its sign follows the digits.
+// Reading takes these forms of a minus sign. It takes them in the entries,
+// and in the money the writers write, to tell whether its sign follows the
+// digits.
 inline bool isMinus(char16_t c)
 {
     switch (c) {
@@ -43,8 +44,8 @@ inline bool isMinus(char16_t c)
     }
 }
 
-// The point and the comma as marks between digits, in their plain and
-// full-width forms.
+// These match the point and the comma as marks between digits, in their
+// plain and full-width forms.
 inline bool isPointMark(QStringView mark)
 {
     return mark == u"." || mark == u"\uff0e";
@@ -55,9 +56,10 @@ inline bool isCommaMark(QStringView mark)
     return mark == u"," || mark == u"\uff0c";
 }
 
-// The sizes of the groups as the C library lists them (from the decimal
-// mark leftwards, the last repeating): the group next to the decimal mark
-// and the one of every group before it (2 in the lakh form); 0 where none.
+// The C library lists the group sizes from the decimal mark leftwards, the
+// last repeating. This gives the size of the group next to the decimal mark
+// and that of every group before it (2 in the lakh form), or 0 where there
+// are none.
 inline std::pair<int, int> groupSizesOf(const std::vector<int> &sizes)
 {
     if (sizes.empty())
@@ -65,22 +67,24 @@ inline std::pair<int, int> groupSizesOf(const std::vector<int> &sizes)
     return { sizes[0], sizes.size() > 1 ? sizes[1] : sizes[0] };
 }
 
-// How the entries of one locale are read: its marks, its group pattern, its
-// exponent mark and, for amounts, its currency symbols.
+// These say how the entries of one locale are read: its marks, its group
+// pattern, its exponent mark and, for amounts, its currency symbols.
 struct EntryMarks
 {
     QString decimalSeparator;
-    // The decimal mark of every data source used for the region (Qt's, the
-    // C library's, what writes the money), the regional one among them: none
-    // of them is a group on its own.
+    // This lists the decimal mark of every data source used for the region
+    // (Qt's, the C library's, what writes the money), the regional one among
+    // them. None of them is a group on its own.
     QStringList decimalSeparators;
     QString groupSeparator; // empty where the locale writes no groups
-    // The group mark of every data source for the region (the writer's, the
-    // C library's), the regional one among them: a lone mark before three
-    // digits that is one of these and a decimal mark too has two readings.
+    // This lists the group mark of every data source for the region (the
+    // writer's, the C library's), the regional one among them. A lone mark
+    // before three digits that is one of these and a decimal mark too has two
+    // readings.
     QStringList groupSeparators;
-    // Whether a data source names the point or the comma as its decimal
-    // mark, or as its group mark: from the lists above, settled once.
+    // These say whether a data source names the point or the comma as its
+    // decimal mark, or as its group mark. They are settled once from the
+    // lists above.
     bool pointIsDecimal = false;
     bool commaIsDecimal = false;
     bool pointGroups = false;
@@ -104,7 +108,8 @@ struct EntryMarks
 
 class MoneyWriter; // figures/money_writer.h
 
-// Everything the parser and the writers need of the user's two locales.
+// This holds everything the parser and the writers need of the user's two
+// locales.
 struct RegionalData
 {
     QLocale numbers = QLocale::c(); // writes general numbers where they have native digits
@@ -116,9 +121,9 @@ struct RegionalData
     EntryMarks amountMarks; // from the data that moneyWriter writes with
     std::shared_ptr<const MoneyWriter> moneyWriter;
 
-    // The words read beside the numbers that come from CLDR (see
-    // reading_words.h): read from ICU at the first reading, never at
-    // start-up.
+    // These are the words read beside the numbers that come from CLDR (see
+    // reading_words.h). They are read from ICU at the first reading, never
+    // at start-up.
     struct Words
     {
         WordTable currency; // what names the monetary region's currency
@@ -128,7 +133,7 @@ struct RegionalData
     const Words &words() const
     {
         std::call_once(m_wordsRead, [this] {
-            // Qt's symbol too, where Qt has the region (C's is empty).
+            // Qt's symbol counts too, where Qt has the region (C's is empty).
             m_words.currency = regionCurrencyWords(
                     icuMonetaryLocale, currencyCode,
                     ownCurrencySymbols + QStringList{ currency.currencySymbol() });

@@ -34,7 +34,7 @@ std::vector<int> groupSizes(const char *grouping)
     return sizes;
 }
 
-// What strfmon writes an amount with.
+// strfmon writes an amount with these texts.
 constexpr nl_item MonetaryTexts[] = { MON_DECIMAL_POINT, MON_THOUSANDS_SEP, CURRENCY_SYMBOL,
                                       INT_CURR_SYMBOL,   POSITIVE_SIGN,     NEGATIVE_SIGN };
 
@@ -42,8 +42,8 @@ constexpr nl_item MonetaryTexts[] = { MON_DECIMAL_POINT, MON_THOUSANDS_SEP, CURR
 
 OwnedLocale openSystemLocale(const LocaleName &name)
 {
-    // UTF-8 first: "de_DE@euro" exists only in Latin-9, its UTF-8 sibling
-    // "de_DE.UTF-8" holds the same data.
+    // UTF-8 comes first. "de_DE@euro" exists only in Latin-9, but its UTF-8
+    // sibling "de_DE.UTF-8" holds the same data.
     for (const QString &candidate : { name.inUtf8(), name.inUtf8WithoutModifier() }) {
         OwnedLocale locale(newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK | LC_CTYPE_MASK,
                                      candidate.toLatin1().constData(), locale_t(nullptr)));

@@ -16,14 +16,14 @@
 struct LocaleName;
 
 // Locale data is outside input (LOCPATH, ICU_DATA, a user's own compiled
-// locales). What breaks a line of the report or turns the text after it
-// around: control characters, line and paragraph separators, bidi
+// locales). These characters break a line of the report or turn the text
+// after it around: control characters, line and paragraph separators, bidi
 // overrides, embeddings and isolates.
 bool breaksTheLine(QChar c);
-// The text without what breaks a line. One still longer than longest, far
-// beyond any real locale's, counts as not given: nothing.
+// This takes out what breaks a line. A text still longer than longest, far
+// beyond any real locale's, counts as not given and comes back empty.
 QString cleanedLocaleText(const QString &text, qsizetype longest);
-// Whether the text stands as it is, so cleaned.
+// This tells whether cleaning leaves the text as it is.
 inline bool needsNoCleaning(const QString &text, qsizetype longest)
 {
     return cleanedLocaleText(text, longest) == text;
@@ -32,7 +32,7 @@ inline bool needsNoCleaning(const QString &text, qsizetype longest)
 constexpr qsizetype LongestMark = 4;
 constexpr qsizetype LongestSymbol = 12;
 
-// The C library's numeric and monetary data for one locale name.
+// This holds the C library's numeric and monetary data for one locale name.
 struct SystemLocale
 {
     QString decimalPoint;
@@ -49,13 +49,15 @@ struct SystemLocale
     // symbol comes first (n_cs_precedes); -1 where the locale says nothing.
     int negativeSignPosition = -1;
     int negativeSymbolFirst = -1;
-    // Some monetary text had to be cleaned of what would break a line of the
-    // report, or was too long to show: the data is not fit to write money with.
+    // This is set where some monetary text had to be cleaned of what would
+    // break a line of the report, or was too long to show. Such data is not
+    // fit to write money with.
     bool monetaryCleaned = false;
 };
 
-// The data of the locale of that name ("de_DE.UTF-8", "sr_RS@latin"), read
-// in UTF-8; nothing where the system has no such locale, or for C.
+// This reads the data of the locale of that name ("de_DE.UTF-8",
+// "sr_RS@latin") in UTF-8. It gives nothing where the system has no such
+// locale, or for C.
 std::optional<SystemLocale> systemLocale(const QString &name);
 
 #ifdef MILEAGECOST_HAS_SYSTEM_LOCALES
@@ -65,7 +67,7 @@ struct FreeLocale
 };
 using OwnedLocale = std::unique_ptr<std::remove_pointer_t<locale_t>, FreeLocale>;
 
-// The C library's locale of that name in UTF-8, for writing numbers and
-// money; none where the system has no such locale.
+// This opens the C library's locale of that name in UTF-8, for writing
+// numbers and money. It gives none where the system has no such locale.
 OwnedLocale openSystemLocale(const LocaleName &name);
 #endif

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The quotes that may wrap a whole entry, opening and closing, as each
+// These quotes may wrap a whole entry, opening and closing, as each
 // language and each program writes them.
 constexpr std::array<std::pair<char16_t, char16_t>, 22> QuotePairs{ {
         { u'"', u'"' },           { u'\'', u'\'' },         { u'\u2018', u'\u2019' },

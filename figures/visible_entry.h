@@ -6,10 +6,10 @@
 
 #include <vector>
 
-// An entry as it is read: without the invisible marks that pasting leaves
-// anywhere in it, and inside the quotes round the whole of it or after one
-// leading apostrophe (a spreadsheet's mark for text). Positions in it map
-// back to the typed text.
+// This is an entry as it is read. It leaves out the invisible marks that
+// pasting leaves anywhere in it. It keeps what lies inside the quotes round
+// the whole of it, or after one leading apostrophe (a spreadsheet's mark
+// for text). Positions in it map back to the typed text.
 class VisibleEntry
 {
 public:

@@ -50,12 +50,13 @@ using FiguresOutcome = std::variant<FuelFigures, FigureFailure>;
 
 struct RegionalData;
 
-// The user's regional settings: one locale for plain numbers (the marks,
-// signs and digits the parser accepts and the general form writes), one for
-// money (the cost entry's marks and symbol, and the whole currency format).
-// Where Qt lacks a region or maps it to another one, the C library's data
-// for numbers stands in; money is written by ICU where it has the region,
-// by the C library elsewhere. Built once per user: copies share it.
+// These are the user's regional settings. One locale serves plain numbers
+// (the marks, signs and digits the parser accepts and the general form
+// writes). Another serves money (the cost entry's marks and symbol, and the
+// whole currency format). Where Qt lacks a region or maps it to another
+// one, the C library's data for numbers stands in. ICU writes money where
+// it has the region, and the C library elsewhere. The settings are built
+// once per user, and copies share them.
 class RegionalSettings
 {
 public:
@@ -76,91 +77,98 @@ private:
     std::shared_ptr<const RegionalData> m_data;
 };
 
-// The regional settings that a process with this environment lives under:
-// numbers from LC_ALL, else LC_NUMERIC, else LANG; currency from LC_ALL,
-// else LC_MONETARY, else LANG. Unset or empty variables are skipped.
+// This gives the regional settings that a process with this environment
+// lives under. Numbers come from LC_ALL, else LC_NUMERIC, else LANG. The
+// currency comes from LC_ALL, else LC_MONETARY, else LANG. Unset or empty
+// variables are skipped.
 RegionalSettings regionalSettingsFromEnvironment(const QProcessEnvironment &environment);
 
 // The regional settings of the user running this program. Reads the
 // environment and builds two locales, so callers read it once.
 RegionalSettings userRegionalSettings();
 
-// The value of the number that the text begins with, or 0 where it begins with
-// none ("100km" is 100, "abc" is 0), read with the numeric locale's marks.
-// Leading blanks and direction marks are skipped; a sign in any of its forms,
-// digits of any script in the regional groups or the common ones (1,234 or
-// 1 234 or 1'234, and 1,00,000; one mark repeated between whole groups is
-// always a group), one decimal mark (the regional one or that of any data
+// This reads the value of the number that the text begins with, with the
+// numeric locale's marks. It gives 0 where the text begins with none
+// ("100km" is 100, "abc" is 0). Leading blanks and direction marks are
+// skipped. A sign in any of its forms may follow. Then come digits of any
+// script, in the regional groups or the common ones (1,234 or 1 234 or
+// 1'234, and 1,00,000); one mark repeated between whole groups is always a
+// group. One decimal mark may follow: the regional one or that of any data
 // source for the region, or the other habit's where no whole group follows
-// it) and an exponent may follow. Out of range values become infinity or 0. Never throws; linear time.
+// it. An exponent may come last. Out of range values become infinity or 0.
+// It never throws, and it takes linear time.
 double ConvertNumberText(QStringView text, const RegionalSettings &regional);
 
-// As ConvertNumberText, with the monetary locale's marks, and a currency
-// marker before or after the sign or the amount: a symbol or ISO code of any
-// region, or a short word of up to four letters ("$62.10", "kr 62,10",
-// "-€5", "Rs. 500", "US$62.10"). An amount in brackets is negative
-// ("($8.50)"); a dash in place of the decimals means whole units ("62,-");
-// a dash after the digits is a minus only where the region writes it there.
-// The currency's own sign may stand for the decimal mark ("62€10"), and a
-// three-decimal currency reads a lone mark before three digits as decimal.
+// This reads as ConvertNumberText does, with the monetary locale's marks.
+// A currency marker may stand before or after the sign or the amount: a
+// symbol or ISO code of any region, or a short word of up to four letters
+// ("$62.10", "kr 62,10", "-€5", "Rs. 500", "US$62.10"). An amount in
+// brackets is negative ("($8.50)"). A dash in place of the decimals means
+// whole units ("62,-"). A dash after the digits is a minus only where the
+// region writes it there. The currency's own sign may stand for the decimal
+// mark ("62€10"). A three-decimal currency reads a lone mark before three
+// digits as decimal.
 double ConvertAmountText(QStringView text, const RegionalSettings &regional);
 
-// The box an entry comes from: each knows its own unit words, the cost its
-// currency.
+// This names the box an entry comes from. Each box knows its own unit
+// words, and the cost box its currency.
 enum class EntryBox { Kilometres, Litres, Cost };
 
-// One reading of an entry: its value, where the number ends, and where the
-// text that was not read begins.
+// One reading of an entry holds its value, where the number ends, and where
+// the text that was not read begins.
 struct EntryReading
 {
     double value = 0.0;
     bool beginsWithNumber = false; // false: the value is 0 for want of a number
     qsizetype numberEnd = 0; // just past the number, its sign and its symbol
-    // Just past what else the box accepts after the number: blanks, a
-    // currency marker (cost), the box's unit ("km", "L") and a price closer
-    // ("/-", ":-"); the text's length where it was read whole.
+    // This lies just past what else the box accepts after the number:
+    // blanks, a currency marker (cost), the box's unit ("km", "L") and a
+    // price closer ("/-", ":-"). It is the text's length where the text was
+    // read whole.
     qsizetype readEnd = 0;
-    // A mark that the region's data lets be a group or the decimal mark
-    // (a lone "," before three digits where money has three decimals and
-    // its writers group with ","): where it is, or -1. It was read as its
-    // writers use it, and the reading is not whole.
+    // The region's data may let a mark be a group or the decimal mark (a
+    // lone "," before three digits where money has three decimals and its
+    // writers group with ","). This says where that mark is, or holds -1.
+    // The mark was read as its writers use it, and the reading is not whole.
     qsizetype doubtfulMark = -1;
     bool doubtfulMarkGroups = false; // read as a group, not as the decimal mark
 };
 
-// The text read as ConvertNumberText (distance, fuel) or ConvertAmountText
-// (cost) reads it, and how far the reading went.
+// This reads the text as ConvertNumberText (distance, fuel) or
+// ConvertAmountText (cost) reads it, and says how far the reading went.
 EntryReading ReadEntryText(QStringView text, EntryBox box, const RegionalSettings &regional);
 
-// Empty where the reading took the text whole; otherwise what it was read
-// as and what was left out, in the regional number form: "Read as 100:
-// “ 25” was not read", "Read as 0: the text does not begin with a number".
+// This is empty where the reading took the text whole. Otherwise it says
+// what the text was read as and what was left out, in the regional number
+// form: "Read as 100: “ 25” was not read", "Read as 0: the text does not
+// begin with a number".
 QString DescribeEntryReading(QStringView text, const EntryReading &reading,
                              const RegionalSettings &regional);
 
 // The five figures of a trip, or the step at which the arithmetic failed.
 FiguresOutcome ComputeFuelFigures(const TripEntries &entries, const RegionalSettings &regional);
 
-// A number with at most six significant digits and no grouping, in exponent
-// form only for very large or small magnitudes, with the numeric locale's
-// decimal separator, signs and digits.
+// This writes a number with at most six significant digits and no
+// grouping. It uses exponent form only for very large or small magnitudes,
+// and the numeric locale's decimal separator, signs and digits.
 QString FormatGeneralNumber(double value, const RegionalSettings &regional);
 
-// An amount of the monetary region's currency in CLDR's standard currency
-// form, as ICU writes it, or where ICU has no data for the region as the C
-// library's strfmon writes it; in the digits of the general numbers, and
-// with no sign where it rounds to nothing.
+// This writes an amount of the monetary region's currency. ICU writes it in
+// CLDR's standard currency form. Where ICU has no data for the region, the
+// C library's strfmon writes it. It uses the digits of the general numbers,
+// and no sign where the amount rounds to nothing.
 QString FormatCurrencyValue(double value, const RegionalSettings &regional);
 
 // The five report lines joined by CR LF, with no line break after the last.
 QString FormatFiguresReport(const FuelFigures &figures, const RegionalSettings &regional);
 
-// The widest report written within reason, which the window's report box is
-// made to show whole: six significant digits in exponent form with a minus,
-// and a cost per mile just short of a million in the user's currency.
+// This writes the widest report within reason, and the window's report box
+// is made to show it whole. It has six significant digits in exponent form
+// with a minus, and a cost per mile just short of a million in the user's
+// currency.
 QString FormatWidestFiguresReport(const RegionalSettings &regional);
 
-// The report as a screen reader speaks it: a sentence for each line, its
-// label in words ("Litres per 100 kilometres"), its figure as in the report
-// and a full stop, the sentences joined by a blank.
+// This writes the report as a screen reader speaks it. Each line becomes a
+// sentence: its label in words ("Litres per 100 kilometres"), its figure as
+// in the report, and a full stop. A blank joins the sentences.
 QString FormatSpokenFiguresReport(const FuelFigures &figures, const RegionalSettings &regional);

@@ -43,8 +43,8 @@ QString FormatGeneralNumber(double value, const RegionalSettings &regional)
 
 namespace {
 
-// Each line's label as shown, and as spoken: a screen reader reads "/" as
-// "slash" and "Km" as "K M".
+// Each line's label has a shown and a spoken form. A screen reader reads
+// "/" as "slash" and "Km" as "K M".
 struct ReportLabel
 {
     QStringView shown;

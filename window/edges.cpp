@@ -14,9 +14,10 @@ namespace {
 
 // A little above WCAG's 3:1, so that the style's rounding keeps it there.
 constexpr double LeastContrast = 3.2;
-// The focus more, so that it also stands out from the edges around it.
+// The focus needs more, so that it also stands out from the edges around
+// it.
 constexpr double FocusContrast = 4.5;
-// Selected text, as any text.
+// Selected text needs as much as any text.
 constexpr double TextContrast = 4.5;
 // Fusion darkens the Window colour by this factor for a control's edge.
 constexpr int FusionDarker = 140;
@@ -37,7 +38,8 @@ double contrast(const QColor &one, const QColor &other)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// The colour part of the way (0 to 1) from one colour to the other.
+// This mixes the colour that lies part of the way (0 to 1) from one colour
+// to the other.
 QColor mixed(const QColor &from, const QColor &to, double part)
 {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * part),
@@ -45,16 +47,16 @@ QColor mixed(const QColor &from, const QColor &to, double part)
                             float(from.blueF() + (to.blueF() - from.blueF()) * part));
 }
 
-// The colour Fusion draws a control's edge in: the Window colour darkened by
-// 140 % (Qt 6.4's QFusionStylePrivate::outline), so never of a value above
-// 182, however light the Window colour.
+// Fusion draws a control's edge in the Window colour darkened by 140 %
+// (Qt 6.4's QFusionStylePrivate::outline). So the edge never has a value
+// above 182, however light the Window colour.
 QColor fusionEdge(const QColor &window)
 {
     return window.darker(FusionDarker);
 }
 
-// The colour Fusion draws the focus in: the highlight darkened by 125 %, and
-// where its value is then above 160, its HSL lightness set to 160 with its
+// Fusion draws the focus in the highlight darkened by 125 %. Where its
+// value is then above 160, Fusion sets its HSL lightness to 160 with its
 // HSV saturation (Qt 6.4's QFusionStylePrivate::highlightedOutline).
 QColor fusionFocus(const QColor &highlight)
 {
@@ -64,9 +66,9 @@ QColor fusionFocus(const QColor &highlight)
     return focus;
 }
 
-// The colour nearest the start, on the way to each target in turn, whose
-// drawn form stands out from the background by the contrast asked; where
-// none does, the one that stands out most.
+// This walks from the start toward each target in turn. It gives the
+// nearest colour whose drawn form stands out from the background by the
+// contrast asked. Where none does, it gives the one that stands out most.
 template<typename Drawn>
 QColor nearestStandingOut(const QColor &start, std::initializer_list<QColor> targets,
                           const QColor &background, double wanted, Drawn drawn)
@@ -90,10 +92,10 @@ QColor nearestStandingOut(const QColor &start, std::initializer_list<QColor> tar
     return best;
 }
 
-// The Window colour whose Fusion edge stands out from the background. Toward
-// the text first; a mid-tone window with light text (#707070 under white)
-// needs an edge lighter than any darkened colour can be, and so gets a dark
-// one.
+// This finds the Window colour whose Fusion edge stands out from the
+// background. It looks toward the text first. A mid-tone window with light
+// text (#707070 under white) needs an edge lighter than any darkened colour
+// can be, and so gets a dark one.
 QColor edgeSourceAgainst(const QColor &background, const QColor &text)
 {
     const auto source = [](const QColor &edge) {
@@ -106,18 +108,20 @@ QColor edgeSourceAgainst(const QColor &background, const QColor &text)
     return source(edge);
 }
 
-// The highlight, or where its focus would not stand out from the background,
-// the colour nearest it whose focus does: toward the text, black or white,
-// and last toward yellow, which keeps most of its light through Fusion's cap
-// of the lightness and so stands out from a mid-tone window.
+// This keeps the highlight where its focus stands out from the background.
+// Otherwise it takes the colour nearest it whose focus does, looking toward
+// the text, black or white, and last toward yellow. Yellow keeps most of
+// its light through Fusion's cap of the lightness, and so stands out from a
+// mid-tone window.
 QColor highlightAgainst(const QColor &background, const QColor &text, const QColor &highlight)
 {
     return nearestStandingOut(highlight, { text, Qt::black, Qt::white, Qt::yellow }, background,
                               FocusContrast, fusionFocus);
 }
 
-// Of the palette's own colours for selected text, then black and white, the
-// first that reads on the highlight; where none does, the one that reads best.
+// This tries the palette's own colours for selected text, then black and
+// white. It takes the first that reads on the highlight. Where none does,
+// it takes the one that reads best.
 QColor selectedTextOn(const QColor &highlight, const QPalette &palette)
 {
     const QColor choices[] = { palette.color(QPalette::HighlightedText),
@@ -134,8 +138,8 @@ QColor selectedTextOn(const QColor &highlight, const QPalette &palette)
                              });
 }
 
-// The style that draws: through any proxy, such as a platform theme's, the
-// one it hands the drawing to.
+// This finds the style that draws. Through any proxy, such as a platform
+// theme's, it follows the one the proxy hands the drawing to.
 const QStyle *drawingStyle(const QStyle *style)
 {
     while (const auto *proxy = qobject_cast<const QProxyStyle *>(style)) {
@@ -165,11 +169,11 @@ void applyEdges(QWidget *window)
         const QPalette &palette = window->palette();
         const QColor background = palette.color(QPalette::Window);
         const QColor text = palette.color(QPalette::WindowText);
-        // The Window colour that Fusion darkens into a visible edge.
+        // Fusion darkens this Window colour into a visible edge.
         own.setColor(QPalette::Window, edgeSourceAgainst(background, text));
 
-        // The focus, drawn in the highlight, likewise; selected text then in
-        // a colour that reads on the new highlight.
+        // The focus is drawn in the highlight, and is kept visible likewise.
+        // Selected text then takes a colour that reads on the new highlight.
         const QColor highlight = palette.color(QPalette::Highlight);
         const QColor focusable = highlightAgainst(background, text, highlight);
         if (focusable != highlight) {
@@ -177,7 +181,8 @@ void applyEdges(QWidget *window)
             own.setColor(QPalette::HighlightedText, selectedTextOn(focusable, palette));
         }
     }
-    // Elsewhere an empty palette: the control's colours are the window's.
+    // Elsewhere the palette stays empty, so the control's colours are the
+    // window's.
     for (QWidget *control : controls)
         control->setPalette(own);
 }

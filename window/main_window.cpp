@@ -85,8 +85,9 @@ void selectWholeText(QLineEdit *box)
     box->setSelection(0, int(box->text().size()));
 }
 
-// Focus that the user or the program moved there; not a return to the window
-// or from a popup, and not a click, which places the cursor itself.
+// Focus that the user or the program moved there selects the text. A return
+// to the window or from a popup does not, nor does a click, which places the
+// cursor itself.
 bool selectsOnFocusIn(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
@@ -143,8 +144,9 @@ void frmMainForm::createControls()
                              m_txtKilometres, this);
 }
 
-// Made at the first failure, not at start-up: building a message box loads
-// its icon and costs the start a visible part of its time and memory.
+// The box is made at the first failure, not at start-up. Building a message
+// box loads its icon, and that costs the start a visible part of its time
+// and memory.
 QMessageBox *frmMainForm::warningBox()
 {
     if (!m_warning) {
@@ -164,8 +166,8 @@ QString frmMainForm::widestReport(const RegionalSettings &regional)
 
 void frmMainForm::placeControls()
 {
-    // What each control needs to show its text whole, as its widget asks:
-    // a text box its least width and a line's height.
+    // Each control asks, through its widget, for what it needs to show its
+    // text whole. A text box needs its least width and a line's height.
     const auto oneLine = [](const QWidget *widget) {
         return QSize(widget->minimumSizeHint().width(), widget->sizeHint().height());
     };
@@ -189,8 +191,8 @@ void frmMainForm::placeControls()
                                         display->logicalDotsPerInchY())
                                      .fittedTo(needs, available);
 
-    // Out of proportion, a caption takes its box's whole row, which it is
-    // centred in all the same, and the report box the room around it.
+    // Out of proportion, a caption takes its box's whole row, and is still
+    // centred in it. The report box takes the room around it.
     const bool uniform = scale.uniform();
     m_cmdExit->setGeometry(scale.rect(FormLayout::CmdExit));
     m_txtCost->setGeometry(scale.rect(FormLayout::TxtCost));
@@ -203,8 +205,9 @@ void frmMainForm::placeControls()
     m_label2->setGeometry(scale.rect(uniform ? FormLayout::Label2 : FormLayout::Label2Row));
     m_label1->setGeometry(scale.rect(uniform ? FormLayout::Label1 : FormLayout::Label1Row));
     if (!uniform && m_lblOutput->height() < reportNeed.height()) {
-        // Still too low for the report: the rows stack as tightly as the
-        // boxes and buttons allow, where that leaves it more of its lines.
+        // The report box is still too low for the report. So the rows stack
+        // as tightly as the boxes and buttons allow, where that leaves it
+        // more of its lines.
         const int gap = TwipsScale(display->logicalDotsPerInchX(), display->logicalDotsPerInchY())
                                 .y(FormLayout::RowGap);
         const QList<int> rowNeeds{ oneLine(m_txtKilometres).height(), oneLine(m_txtLitres).height(),
@@ -215,7 +218,8 @@ void frmMainForm::placeControls()
                 rowNeeds, 3, scale.size(FormLayout::ClientWidth, FormLayout::ClientHeight).height(),
                 gap);
         if (rows[3].height > m_lblOutput->height()) {
-            // Each control of a row across as it was, a caption in its box's row.
+            // Each control keeps its place across the row, and a caption
+            // goes in its box's row.
             const std::pair<QWidget *, int> controlRows[] = {
                 { m_txtKilometres, 0 }, { m_label1, 0 },  { m_txtLitres, 1 },
                 { m_label2, 1 },        { m_txtCost, 2 }, { m_label3, 2 },
@@ -251,9 +255,10 @@ void frmMainForm::connectControls()
 }
 
 // Every control's context menu, from the mouse, the Menu key or Shift+F10,
-// ends with the report's "Copy Report" and "Show Whole Report": the report
-// never takes the focus, and so is copied and shown from where the focus is. The window's own event
-// filter opens them; no key goes to a handler of ours.
+// ends with the report's "Copy Report" and "Show Whole Report". The report
+// never takes the focus, so it is copied and shown from where the focus is.
+// The window's own event filter opens the menus; no key goes to a handler of
+// ours.
 void frmMainForm::connectMenus()
 {
     for (QWidget *control : std::initializer_list<QWidget *>{ m_cmdGo, m_cmdExit })
@@ -268,7 +273,8 @@ void frmMainForm::openFocusedMenu()
     QWidget *control = focusWidget();
     if (!control)
         return;
-    // Where the Menu key opens it: at a box's cursor, or amid a button.
+    // The menu opens where the Menu key opens it: at a box's cursor, or amid
+    // a button.
     const auto *box = qobject_cast<const QLineEdit *>(control);
     const QPoint at = box ? box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()
                           : control->rect().center();
@@ -285,8 +291,8 @@ void frmMainForm::openMenu(QWidget *control, const QContextMenuEvent &request)
     m_lblOutput->addReportActionsTo(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(request.globalPos());
-    // Opened from the keyboard, its first item is current, as on the
-    // desktop, and a screen reader speaks it.
+    // A menu opened from the keyboard makes its first item current, as on
+    // the desktop, and a screen reader speaks it.
     if (request.reason() == QContextMenuEvent::Keyboard) {
         const QList<QAction *> actions = menu->actions();
         const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
@@ -303,13 +309,15 @@ void frmMainForm::openMenu(QWidget *control, const QContextMenuEvent &request)
 void frmMainForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // Not while the constructor sets the window's flags, before the controls.
+    // The constructor sets the window's flags before the controls exist, and
+    // nothing is fitted then.
     if (event->type() == QEvent::FontChange && m_cmdGo)
         fitAgain();
 }
 
-// Once the controls have their new fonts too: the window hears of a new font
-// or screen before its controls do. Changes that come together fit once.
+// The fit waits until the controls have their new fonts too: the window
+// hears of a new font or screen before its controls do. Changes that come
+// together fit once.
 void frmMainForm::fitAgain()
 {
     if (!m_fitAgain) {
@@ -349,16 +357,17 @@ void frmMainForm::followScreen(QScreen *display)
                                  &frmMainForm::fitAgain);
     m_screenSpace = connect(display, &QScreen::availableGeometryChanged, this,
                             &frmMainForm::fitAgain);
-    // At the first show, mostly the screen the controls were placed for.
+    // At the first show, this is mostly the screen the controls were placed
+    // for.
     if (display != m_fittedTo)
         fitAgain();
 }
 
-// Where the window, at its size before the last fit, would still stand on
-// the screen it was fitted for: nothing but the fit moved it off. On Wayland
-// the client is not told where it stands, and Qt gives a window a new screen
-// only once it has left the old one wholly, which a resize in place does not
-// do.
+// This tells whether the window, at its size before the last fit, would
+// still stand on the screen it was fitted for. Then nothing but the fit
+// moved it off. On Wayland the client is not told where it stands. There Qt
+// gives a window a new screen only once it has left the old one wholly, and
+// a resize in place does not do that.
 bool frmMainForm::movedByOwnFit() const
 {
     if (!m_fittedTo || !m_sizeBeforeFit.isValid() || onWayland())
@@ -367,8 +376,9 @@ bool frmMainForm::movedByOwnFit() const
 }
 
 // The user moved a window that stays fitted to the screen it was put on
-// (see followScreen), or the screen changed while it moved: fitted for where
-// it stands now. The fit itself keeps the window's top-left corner.
+// (see followScreen), or the screen changed while it moved. The window is
+// then fitted for where it stands now. The fit itself keeps the window's
+// top-left corner.
 void frmMainForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
@@ -386,10 +396,10 @@ bool frmMainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn && box
         && selectsOnFocusIn(static_cast<QFocusEvent *>(event)->reason())) {
         // A screen reader hears of the focus change after this event. Were
-        // the value selected before, it would speak it twice: so it is
-        // selected once the change is told. Qt's box would select it itself
-        // at once for a key's focus (Tab, an access key): it is told of the
-        // focus as of one the program moved.
+        // the value selected before, it would speak it twice, so it is
+        // selected once the change is told. For a key's focus (Tab, an
+        // access key), Qt's box would select it itself at once. So the box
+        // is told of the focus as of one the program moved.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason) {
             QFocusEvent moved(QEvent::FocusIn, Qt::OtherFocusReason);
             QCoreApplication::sendEvent(watched, &moved);
@@ -481,15 +491,16 @@ void frmMainForm::CalculateFigures()
             return;
         }
         const FuelFigures &figures = std::get<FuelFigures>(outcome);
-        // What a screen reader is told of the new report: each marked box's
+        // A screen reader is told this of the new report: each marked box's
         // sentence first, then the figures as sentences.
         const QString spoken = spokenMarks({ m_txtKilometres, m_txtLitres, m_txtCost })
                 + FormatSpokenFiguresReport(figures, m_regional);
         m_lblOutput->showReport(FormatFiguresReport(figures, m_regional), spoken);
     }
 
-    // Ready for the next trip: also when Enter was pressed in this very box,
-    // where the focus does not move and so no focus-in would select.
+    // The distance box takes the focus, ready for the next trip. Its text is
+    // selected also when Enter was pressed in this very box, where the focus
+    // does not move and so no focus-in would select.
     if (m_txtKilometres->hasFocus())
         txtKilometres_GotFocus();
     else

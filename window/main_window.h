@@ -15,8 +15,9 @@ class QScreen;
 class QTimer;
 class ReportBox;
 
-// The program's one window: three entries, the report box, "Go Figure" and
-// "Exit". Its controls are found by their object names (cmdGo, txtCost, ...).
+// This is the program's one window: three entries, the report box, "Go
+// Figure" and "Exit". Its controls are found by their object names (cmdGo,
+// txtCost, ...).
 class frmMainForm : public QWidget
 {
     Q_OBJECT
@@ -31,12 +32,12 @@ public:
     // 767 significant digits after up to 324 zeros.
     static constexpr int EntryLengthLimit = 4096;
 
-    // Room kept on the screen around the client area for the window's
-    // frame and title bar: the window never grows past the screen less this.
+    // The window keeps this room on the screen around the client area for
+    // its frame and title bar. It never grows past the screen less this.
     static constexpr QSize FrameAllowance{ 16, 48 };
 
-    // The widest report the program writes within reason, which the report
-    // box is made to show whole.
+    // This gives the widest report the program writes within reason. The
+    // report box is made to show it whole.
     static QString widestReport(const RegionalSettings &regional);
 
 protected:
@@ -74,20 +75,20 @@ private:
     QLineEdit *m_txtKilometres = nullptr;
     QPushButton *m_cmdGo = nullptr;
     ReportBox *m_lblOutput = nullptr;
-    // One box for every failure, shown again each time: a new box each time
-    // would grow the process by a little for good.
+    // One box serves every failure and is shown again each time. A new box
+    // each time would grow the process by a little for good.
     QMessageBox *m_warning = nullptr;
     QLabel *m_label3 = nullptr;
     QLabel *m_label2 = nullptr;
     QLabel *m_label1 = nullptr;
-    // The screen the fit was worked out for, and its resolution's and free
-    // space's changes followed.
+    // The fit was worked out for this screen. The window follows the changes
+    // of its resolution and its free space.
     QPointer<QScreen> m_fittedTo;
-    // The window's size before the last fit again, which tells a change of
-    // screen that the fit's own resize caused.
+    // This holds the window's size before the last fit again. It tells a
+    // change of screen that the fit's own resize caused.
     QSize m_sizeBeforeFit;
-    // The box entered whose GotFocus handler waits until a screen reader has
-    // heard of the focus change.
+    // This box was entered, and its GotFocus handler waits until a screen
+    // reader has heard of the focus change.
     QPointer<QLineEdit> m_gotFocusPending;
     int m_gotFocusCursor = 0;
     QTimer *m_fitAgain = nullptr;

@@ -33,8 +33,8 @@ QStringList reportLines(const QString &report)
     return report.isEmpty() ? QStringList() : report.split(ReportLineEnd);
 }
 
-// A line as rows that each fit the width: an amount of hundreds of digits
-// has no place a tooltip would break it by itself.
+// This breaks a line into rows that each fit the width. An amount of
+// hundreds of digits has no place where a tooltip would break it by itself.
 QString wrapped(const QString &line, const QFontMetrics &metrics, int width)
 {
     QString rows;
@@ -51,10 +51,11 @@ QString wrapped(const QString &line, const QFontMetrics &metrics, int width)
     return rows;
 }
 
-// QLabel's indent of plain text (Qt 6.4's QLabel::sizeHint and
-// QLabelPrivate::documentRect): the one set, or where none is set and the
-// label has a frame, an 'x' less twice the margin as its size hint counts it
-// and half of that where it places the text, on each side it is aligned to.
+// This is QLabel's indent of plain text (Qt 6.4's QLabel::sizeHint and
+// QLabelPrivate::documentRect). It is the one set. Where none is set and
+// the label has a frame, its size hint counts an 'x' less twice the margin.
+// Where it places the text, it takes half of that, on each side it is
+// aligned to.
 struct LabelIndent
 {
     int sized;
@@ -75,8 +76,9 @@ ReportBox::ReportBox(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Selectable with the mouse, the primary selection on X11 set by Qt. The
-    // flags give a label the click focus; the report never takes the focus.
+    // The report is selectable with the mouse, and Qt sets the primary
+    // selection on X11. The flags give a label the click focus, but the
+    // report never takes the focus.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::NoFocus);
 
@@ -116,7 +118,8 @@ void ReportBox::showWholeReport()
     text->setObjectName(QStringLiteral("txtWholeReport"));
     text->setAccessibleName(QStringLiteral("Report"));
     text->setReadOnly(true);
-    // A cursor for the arrow keys, as a screen reader reads by it.
+    // The view gets a cursor for the arrow keys, as a screen reader reads by
+    // it.
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, view);
     connect(close, &QDialogButtonBox::rejected, view, &QDialog::reject);
@@ -127,7 +130,8 @@ void ReportBox::showWholeReport()
     layout->addWidget(text);
     layout->addWidget(close);
 
-    // Room for every line where the screen has it; the view scrolls the rest.
+    // The view gets room for every line where the screen has it, and it
+    // scrolls the rest.
     const QFontMetrics metrics(text->font());
     int widest = 0;
     for (const QString &line : reportLines(m_report))
@@ -161,8 +165,9 @@ void ReportBox::showReport(const QString &report, const QString &spoken)
 
 QSize ReportBox::sizeHintFor(const QString &report) const
 {
-    // The document as a selectable label sets up its own: the label's font
-    // and alignment, lines only where the text breaks them, no margin.
+    // The document is set up as a selectable label sets up its own: the
+    // label's font and alignment, lines only where the text breaks them, no
+    // margin.
     QTextDocument document;
     document.setUndoRedoEnabled(false);
     document.setDefaultFont(font());
@@ -174,7 +179,8 @@ QSize ReportBox::sizeHintFor(const QString &report) const
     document.setPlainText(report);
     const QSizeF text = document.size();
 
-    // Around it, the margin on each side, the indent and the frame.
+    // Around the text come the margin on each side, the indent and the
+    // frame.
     const int indentation = labelIndent(this).sized;
     const int inside = 2 * margin() + std::max(indentation, 0);
     const QMargins frame = contentsMargins();
@@ -190,7 +196,7 @@ QRect ReportBox::plainTextRect(const QLabel *label)
     const int indentation = labelIndent(label).placed;
     if (indentation <= 0)
         return rect;
-    // On each side the text is aligned to.
+    // The indent applies on each side the text is aligned to.
     const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(),
                                                         label->alignment());
     if (align & Qt::AlignLeft)
@@ -212,9 +218,10 @@ QStringList ReportBox::visibleLines() const
     for (const QString &line : whole)
         lines.append(fontMetrics().elidedText(line, Qt::ElideRight, room.width()));
 
-    // As many lines as the box is high, each a whole line's height below the
-    // last; the last then marked as followed by more. A line whose descenders
-    // alone are cut still reads whole: what stands on its baseline must show.
+    // The box shows as many lines as it is high, each a whole line's height
+    // below the last. The last is then marked as followed by more. A line
+    // whose descenders alone are cut still reads whole: what stands on its
+    // baseline must show.
     const QFontMetricsF metrics(font());
     const qreal pitch = linePitch();
     qsizetype shown = std::min<qsizetype>(1, lines.size());
@@ -265,7 +272,7 @@ void ReportBox::showFitted()
 
     const QFontMetrics tipMetrics(QToolTip::font());
     const int tipWidth = std::max(200, screen()->availableGeometry().width() * 3 / 4);
-    // Every line cut at its end, and every line not shown.
+    // The tooltip holds every line cut at its end, and every line not shown.
     QStringList missing;
     for (qsizetype i = 0; i < whole.size(); ++i) {
         const bool last = i == shown.size() - 1 && shown.size() < whole.size();
@@ -295,7 +302,8 @@ void ReportBox::copyReport()
         return;
     }
     QGuiApplication::clipboard()->setText(m_copied);
-    // Confirmed as a screen reader confirms a copy from a box.
+    // A screen reader hears the copy confirmed, as it does for a copy from a
+    // box.
     announce(this, ReportMessage::Copied);
     emit reportCopied();
 }

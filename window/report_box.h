@@ -6,14 +6,15 @@
 class QAction;
 class QMenu;
 
-// The output box: a stock label, selectable with the mouse, that never takes
-// the keyboard focus. It shows the report's lines as they fit: a line too
-// wide for the box ends in an ellipsis, as does the last line shown where the
-// box is too low for them all, and the tooltip then holds every cut or hidden
-// line whole. What it keeps of its own: the whole report (what a screen
-// reader reads and "Copy Report" copies) and its sentences (what a screen
-// reader speaks when it is shown), the fit of the lines, and "Copy Report"
-// and "Show Whole Report" for every menu with their window-wide shortcuts.
+// The output box is a stock label, selectable with the mouse, that never
+// takes the keyboard focus. It shows the report's lines as they fit. A line
+// too wide for the box ends in an ellipsis. So does the last line shown
+// where the box is too low for them all. The tooltip then holds every cut
+// or hidden line whole. The box keeps a few things of its own. It keeps the
+// whole report (what a screen reader reads and "Copy Report" copies) and
+// its sentences (what a screen reader speaks when it is shown). It keeps
+// the fit of the lines, and "Copy Report" and "Show Whole Report" for every
+// menu with their window-wide shortcuts.
 class ReportBox : public QLabel
 {
     Q_OBJECT
@@ -21,14 +22,16 @@ class ReportBox : public QLabel
 public:
     explicit ReportBox(QWidget *parent = nullptr);
 
-    // Where a QLabel puts plain text: inside the frame and the margin, and
-    // where there is a frame and no indent is set, indented by half an 'x'
-    // less the margin on each side the text is aligned to (the top too).
+    // This says where a QLabel puts plain text: inside the frame and the
+    // margin. Where there is a frame and no indent is set, the text is also
+    // indented by half an 'x' less the margin, on each side it is aligned
+    // to (the top too).
     static QRect plainTextRect(const QLabel *label);
 
-    // What the box asks for to show the report whole, as its sizeHint()
-    // would with that text: measured on a document of its own, laid out once
-    // as the label lays out its text, so that the box keeps what it shows.
+    // This gives what the box asks for to show the report whole, as its
+    // sizeHint() would with that text. It measures a document of its own,
+    // laid out once as the label lays out its text, so that the box keeps
+    // what it shows.
     QSize sizeHintFor(const QString &report) const;
 
     // Replaces the report shown, clears the selection, and tells a screen
@@ -41,13 +44,14 @@ public:
     // The report as a screen reader is told it.
     QString spokenReport() const { return m_spoken.isEmpty() ? m_report : m_spoken; }
 
-    // The report's lines as the box shows them, each elided to the width;
-    // where the box is too low for them all, those it has room for, the last
-    // ending in an ellipsis.
+    // This gives the report's lines as the box shows them, each elided to
+    // the width. Where the box is too low for them all, it gives those the
+    // box has room for, and the last ends in an ellipsis.
     QStringList visibleLines() const;
 
-    // Where the character at the column of the report's line is shown, in
-    // the box; nothing where it is not shown (cut off or below the box).
+    // This says where the box shows the character at the column of the
+    // report's line. It gives nothing where the character is not shown (cut
+    // off or below the box).
     QRect shownCharacterRect(int line, int column) const;
 
     // The text selected with the mouse as it is shown, lines ending in '\n'.
@@ -59,14 +63,14 @@ public:
     void copyReport();
 
     // Opens the whole report in a view of its own, read-only, scrollable
-    // and focused, which a screen reader reads line by line: for a keyboard
-    // user where the box has no room for every line. Where there is no
+    // and focused, which a screen reader reads line by line. A keyboard user
+    // needs it where the box has no room for every line. Where there is no
     // report yet, tells a screen reader so.
     void showWholeReport();
 
     // Adds "Copy Report" and "Show Whole Report" with their shortcuts shown
-    // to a menu, as actions of that menu's own: a screen reader speaks an
-    // action once in each menu it is shown in, and a menu that shares one
+    // to a menu, as actions of that menu's own. A screen reader speaks an
+    // action once in each menu it is shown in, so a menu that shares one
     // with an earlier menu is silent.
     void addReportActionsTo(QMenu *menu);
 
@@ -81,13 +85,14 @@ protected:
 
 private:
     void showFitted();
-    // From one line's top to the next, as the label places its lines.
+    // This measures from one line's top to the next, as the label places
+    // its lines.
     qreal linePitch() const;
 
     QString m_report;
     QString m_spoken;
-    // The report as Copy Report puts it on the clipboard, made once for each
-    // report: Qt 6.4.2's Wayland clipboard keeps everything it is given, so
-    // the copies share one text rather than each keeping its own.
+    // This is the report as Copy Report puts it on the clipboard, made once
+    // for each report. Qt 6.4.2's Wayland clipboard keeps everything it is
+    // given, so the copies share one text rather than each keeping its own.
     QString m_copied;
 };

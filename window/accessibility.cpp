@@ -16,9 +16,9 @@
 
 namespace {
 
-// A message of the report box as a screen reader gets it: a notification,
-// spoken when it is shown. Inside a status bar it is spoken without the word
-// "notification" before it.
+// A screen reader gets a message of the report box as a notification,
+// spoken when it is shown. Inside a status bar it is spoken without the
+// word "notification" before it.
 class ReportMessageAccessible : public QAccessibleInterface
 {
 public:
@@ -54,8 +54,8 @@ public:
         return {};
     }
     void setText(QAccessible::Text, const QString &) override { }
-    // Spoken, not shown: a screen reader's review reads the report box's
-    // lines, not the message again.
+    // The message is spoken, not shown: a screen reader's review reads the
+    // report box's lines, not the message again.
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
@@ -70,9 +70,10 @@ private:
     ReportMessage m_message;
 };
 
-// The report box as a status bar holding its four messages. Its name and text
-// are the whole report, whatever the box has room for; the text one line per
-// figure, which a screen reader's review reads line by line.
+// The report box shows itself as a status bar holding its four messages.
+// Its name and text are the whole report, whatever the box has room for.
+// The text has one line per figure, which a screen reader's review reads
+// line by line.
 class ReportBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -127,7 +128,8 @@ public:
         return QAccessibleWidget::text(type);
     }
 
-    // Offsets from a client may be any int: clamped to the text first.
+    // Offsets from a client may be any int, so they are clamped to the text
+    // first.
     QString text(int startOffset, int endOffset) const override
     {
         const QString lines = report();
@@ -144,7 +146,8 @@ public:
     }
     int characterCount() const override { return int(report().size()); }
 
-    // Nothing to select or place a cursor in: the report is read, not edited.
+    // There is nothing to select or place a cursor in: the report is read,
+    // not edited.
     void selection(int, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = 0;
@@ -155,8 +158,8 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    // Where a character is shown, on the screen, for a screen reader's
-    // review, which reads the lines it finds there.
+    // This says where a character is shown on the screen. A screen reader's
+    // review reads the lines it finds there.
     QRect characterRect(int offset) const override
     {
         const QString lines = report();
@@ -173,7 +176,7 @@ public:
     void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        // One run over the whole text, as the boxes give theirs.
+        // The whole text is one run, as the boxes give theirs.
         Q_UNUSED(offset);
         *startOffset = 0;
         *endOffset = characterCount();
@@ -212,7 +215,8 @@ void installAccessibleInterfaces()
 
 void announce(ReportBox *box, ReportMessage message)
 {
-    // Nothing to tell, and no interface to make, where no screen reader listens.
+    // Where no screen reader listens, there is nothing to tell and no
+    // interface to make.
     if (!QAccessible::isActive())
         return;
     const auto *status = static_cast<ReportBoxAccessible *>(

@@ -14,9 +14,10 @@
 
 namespace {
 
-// The style the box has while it is marked: the application's own, but with
-// its small icons as tall as a line of the box's text. The warning sign then
-// grows with the font; the style's 16 pixels would be lost beside 36 pt.
+// The box has this style while it is marked. It is the application's own,
+// but its small icons are as tall as a line of the box's text. The warning
+// sign then grows with the font; the style's 16 pixels would be lost beside
+// 36 pt.
 class MarkedBoxStyle : public QProxyStyle
 {
 public:
@@ -42,8 +43,8 @@ QString plainRichText(const QString &description)
             + QStringLiteral("</p>");
 }
 
-// The warning icon at the box's trailing end, which also shows the box's
-// sentence at the box whenever the box gets the focus: a keyboard user
+// The warning icon sits at the box's trailing end. It also shows the box's
+// sentence at the box whenever the box gets the focus, so a keyboard user
 // sees it without a mouse.
 class EntryMark : public QAction
 {
@@ -52,14 +53,15 @@ class EntryMark : public QAction
 public:
     explicit EntryMark(QLineEdit *box) : QAction(box), m_box(box)
     {
-        // A new instance of the application's style: a proxy owns its base.
+        // The box gets a new instance of the application's style, since a
+        // proxy owns its base.
         if (QStyle *base = QStyleFactory::create(QApplication::style()->name())) {
             m_style = new MarkedBoxStyle(base);
             m_style->setParent(this);
             box->setStyle(m_style);
         }
-        // The style's icon: the desktop's own where its theme has one, and
-        // drawn for the screen's pixel ratio.
+        // The icon is the style's: the desktop's own where its theme has one,
+        // and drawn for the screen's pixel ratio.
         setIcon(box->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box));
         box->addAction(this, QLineEdit::TrailingPosition);
         box->installEventFilter(this);
@@ -98,7 +100,8 @@ public:
         m_box->setAccessibleDescription(QString());
         if (QToolTip::isVisible() && QToolTip::text() == toolTip())
             QToolTip::hideText();
-        // Deleted later: this may run in its own handler of textChanged.
+        // The mark is deleted later: this may run in its own handler of
+        // textChanged.
         deleteLater();
     }
 
@@ -113,7 +116,8 @@ protected:
     }
 
 private:
-    // Once the focus has settled: a tooltip hides as the focus moves.
+    // The tooltip shows once the focus has settled: a tooltip hides as the
+    // focus moves.
     void showLater()
     {
         QMetaObject::invokeMethod(this, &EntryMark::showAtBox, Qt::QueuedConnection);
@@ -123,7 +127,7 @@ private:
     {
         if (m_removed || !m_box->hasFocus())
             return;
-        // Just below the box, which it leaves to be read.
+        // It shows just below the box, which it leaves to be read.
         QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), toolTip(), m_box);
     }
 
@@ -169,7 +173,8 @@ QString spokenMarks(std::initializer_list<const QLineEdit *> boxes)
         const EntryMark *mark = markOf(box);
         if (!mark)
             continue;
-        // "Read as 45: …" said of its box: "Litres read as 45: …".
+        // The sentence is said of its box: "Read as 45: …" becomes "Litres
+        // read as 45: …".
         QString sentence = mark->sentence();
         sentence[0] = sentence[0].toLower();
         sentence.prepend(box->accessibleName() + u' ');

@@ -27,7 +27,8 @@ bool isOption(const char *argument, const char *name)
     return std::strcmp(rest, name) == 0;
 }
 
-// The value of Qt's option of that name, or what the variable holds.
+// This gives the value of Qt's option of that name, or else what the
+// variable holds.
 QByteArray optionOr(int argc, const char *const *argv, const char *option, const char *variable)
 {
     QByteArray value = qgetenv(variable);
@@ -38,9 +39,10 @@ QByteArray optionOr(int argc, const char *const *argv, const char *option, const
     return value;
 }
 
-// The platforms Qt will try: -platform's, else QT_QPA_PLATFORM's, each name
-// without its options ("offscreen:configfile=...") and in lower case, as Qt
-// compares its plugins' names without case. None where none is chosen.
+// This lists the platforms Qt will try: -platform's, else
+// QT_QPA_PLATFORM's. Each name goes without its options
+// ("offscreen:configfile=...") and in lower case, as Qt compares its
+// plugins' names without case. The list is empty where none is chosen.
 QByteArrayList platformsChosen(int argc, const char *const *argv)
 {
     QByteArrayList names;
@@ -55,8 +57,9 @@ QByteArrayList platformsChosen(int argc, const char *const *argv)
     return names;
 }
 
-// The display's client library, loaded as Qt's platform plugin would load
-// it; none where it is not installed, so that the platform cannot start.
+// This loads the display's client library as Qt's platform plugin would
+// load it. There is none where it is not installed, so that the platform
+// cannot start.
 class ClientLibrary
 {
 public:
@@ -79,7 +82,7 @@ private:
     void *m_handle;
 };
 
-// stderr closed while a client library tries to connect: libwayland says
+// stderr is closed while a client library tries to connect. libwayland says
 // why it could not, and the program's one line says it for both.
 class QuietStderr
 {
@@ -108,7 +111,8 @@ private:
 
 } // namespace
 
-// A connection to an X server that answered, as Qt's xcb platform makes one.
+// This holds a connection to an X server that answered, made as Qt's xcb
+// platform makes one.
 class DisplayCheck::X11Connection
 {
 public:
@@ -146,10 +150,10 @@ private:
 
 namespace {
 
-// Whether a Wayland compositor answers where Qt's wayland platform would
-// connect: WAYLAND_DISPLAY's socket, or wayland-0, in XDG_RUNTIME_DIR. A
-// socket handed over in WAYLAND_SOCKET is Qt's to take once: it only has to
-// be an open socket.
+// This tells whether a Wayland compositor answers where Qt's wayland
+// platform would connect: WAYLAND_DISPLAY's socket, or wayland-0, in
+// XDG_RUNTIME_DIR. A socket handed over in WAYLAND_SOCKET is Qt's to take
+// once, so it only has to be an open socket.
 bool waylandAnswers()
 {
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
@@ -176,8 +180,9 @@ bool waylandAnswers()
     return display != nullptr;
 }
 
-// The Wayland display a client would connect to, as the user named it; none
-// where nothing names one and there is no wayland-0 to connect to.
+// This names the Wayland display a client would connect to, as the user
+// named it. It gives none where nothing names one and there is no wayland-0
+// to connect to.
 QByteArray waylandDisplayNamed()
 {
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
@@ -194,9 +199,9 @@ QByteArray waylandDisplayNamed()
 
 DisplayCheck::DisplayCheck(int argc, const char *const *argv)
 {
-    // Where none is chosen, Qt picks Wayland or X11 by the session (Qt
-    // 6.4.2 here takes Wayland where WAYLAND_DISPLAY or XDG_SESSION_TYPE
-    // say so, then X11; later ones Wayland first): either may open.
+    // Where none is chosen, Qt picks Wayland or X11 by the session, so
+    // either may open. Qt 6.4.2 here takes Wayland where WAYLAND_DISPLAY or
+    // XDG_SESSION_TYPE say so, then X11; later ones take Wayland first.
     QByteArrayList platforms = platformsChosen(argc, argv);
     if (platforms.isEmpty())
         platforms = { "wayland", "xcb" };
@@ -223,7 +228,7 @@ DisplayCheck::DisplayCheck(int argc, const char *const *argv)
         if (!display.isEmpty() && !named.contains(display))
             named << display;
     }
-    // Qt would abort with a core.
+    // Here Qt would abort with a core.
     m_available = false;
     // The names are the environment's: a control character in one would break
     // the line or drive the terminal.

@@ -16,6 +16,6 @@ void keepWindowSize(QWidget *window, QSize size = QSize());
 // and the dialog then opens again here.
 int execUntilClosed(QDialog *dialog);
 
-// Whether the program runs on Wayland. There a client is not told where its
-// window stands, nor can it activate itself.
+// This tells whether the program runs on Wayland. There a client is not
+// told where its window stands, nor can it activate itself.
 bool onWayland();

@@ -228,7 +228,7 @@ DisplayCheck::DisplayCheck(int argc, const char *const *argv)
         if (!display.isEmpty() && !named.contains(display))
             named << display;
     }
-    // Here Qt would abort with a core.
+    // Qt would abort with a core.
     m_available = false;
     // The names are the environment's: a control character in one would break
     // the line or drive the terminal.

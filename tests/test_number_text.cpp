@@ -774,9 +774,18 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("multiplier: en_IN L is a litre, not a lakh") << "en_IN" << litres << "45 L" << "";
     QTest::newRow("multiplier: nor in the cost box") << "en_IN" << cost << "45 L"
             << QString("Read as 45: \u201c\u2068 L\u2069\u201d was not read");
+    QTest::newRow("multiplier: en_IN T is a thousand and a trillion") << "en_IN" << cost << "5T"
+            << QString("Read as 5: \u201c\u2068T\u2069\u201d was not read");
+    QTest::newRow("multiplier: the root's letters are no region's") << "und" << cost << "5K"
+            << QString("Read as 5: \u201c\u2068K\u2069\u201d was not read");
+    QTest::newRow("words: a region's own word stays there") << "de_DE" << cost << "62,10 TL"
+            << QString("Read as 62,1: \u201c\u2068 TL\u2069\u201d was not read");
     QTest::newRow("a long rest is cut") << "en_US" << km << QString("1" + QString(40, u'x'))
                                         << QString("Read as 1: \u201c\u2068" + QString(23, u'x')
                                                    + "\u2026\u2069\u201d was not read");
+    QTest::newRow("a rest as long as is shown is not cut") << "en_US" << km << QString("1" + QString(24, u'x'))
+                                        << QString("Read as 1: \u201c\u2068" + QString(24, u'x')
+                                                   + "\u2069\u201d was not read");
 }
 
 void TestNumberText::judgesWhatWasReadWhole()

@@ -160,14 +160,19 @@ void TestWindowFit::verifyControlsWhole()
 // All five lines of the widest report whole inside the output box.
 void TestWindowFit::verifyReportWhole()
 {
-    const QString widest = frmMainForm::widestReport(americanEnglish());
-    auto *output = control<QLabel>("lblOutput");
-    output->setText(widest);
-    const QString shown = widest.split(QStringLiteral("\r\n")).join(u'\n');
-    const QRect text = laidOutText(output, shown);
-    QVERIFY2(output->contentsRect().contains(text),
-             qPrintable(QStringLiteral("report %1 in %2").arg(describe(text),
-                                                               describe(output->contentsRect()))));
+    // The widest report, and a trip's own whose cost per mile has six
+    // figures: the money it stands for.
+    const RegionalSettings regional = americanEnglish();
+    const QString costly = FormatFiguresReport({ 1.0, 1.0, 1.0, -888888.88, 1.0 }, regional);
+    for (const QString &report : { frmMainForm::widestReport(regional), costly }) {
+        auto *output = control<QLabel>("lblOutput");
+        output->setText(report);
+        const QString shown = report.split(QStringLiteral("\r\n")).join(u'\n');
+        const QRect text = laidOutText(output, shown);
+        QVERIFY2(output->contentsRect().contains(text),
+                 qPrintable(QStringLiteral("report %1 in %2").arg(describe(text),
+                                                                   describe(output->contentsRect()))));
+    }
 }
 
 // Whether the window has grown as far as the screen lets it.

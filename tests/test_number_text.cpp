@@ -703,6 +703,10 @@ void TestNumberText::judgesWhatWasReadWhole_data()
             << QString("Read as 100: \u201c\u2068 x\u201d\u2069\u201d was not read");
     QTest::newRow("brackets: symbol before them") << "en_US" << cost << "$ (48.20)" << "";
     QTest::newRow("triangle: ja_JP") << "ja_JP" << cost << QString("\u25b21,200\u5186") << "";
+    QTest::newRow("triangle: after the number it is no minus") << "ja_JP" << cost << QString("1,200\u25b2")
+            << QString("Read as 1200: \u201c\u2068\u25b2\u2069\u201d was not read");
+    QTest::newRow("triangle: nor in the exponent") << "ja_JP" << cost << QString("1e\u25b23")
+            << QString("Read as 1: \u201c\u2068e\u25b23\u2069\u201d was not read");
     QTest::newRow("an override typed is isolated")
             << "en_US" << km << QString("100 \u202e25 km")
             << QString("Read as 100: \u201c\u2068 \u202e25 km\u2069\u201d was not read");

@@ -2,7 +2,8 @@
 // The boxes' and buttons' edges and the focus stand out from the window by
 // at least 3:1, measured from the pixels drawn: in a light, a dark, a black
 // high-contrast and two mid-tone palettes, a bright highlight, a seeded sweep
-// of random palettes whose text reads, and in the desktop's own palette. Run
+// of random palettes whose text reads, and in the desktop's own palette; a
+// highlight whose focus already stands out stays the palette's own. Run
 // under a platform theme (qt6ct, whose style is a proxy over Fusion, in the
 // checks), the style is the theme's; elsewhere Fusion.
 #include "tests/window_fixture.h"

@@ -2,7 +2,8 @@
 // The boxes' and buttons' edges and the focus stand out from the window by
 // at least 3:1, measured from the pixels drawn: in a light, a dark, a black
 // high-contrast and two mid-tone palettes, a bright highlight, a seeded sweep
-// of random palettes whose text reads, and in the desktop's own palette. Run
+// of random palettes whose text reads, and in the desktop's own palette; a
+// highlight whose focus already stands out stays the palette's own. Run
 // under a platform theme (qt6ct, whose style is a proxy over Fusion, in the
 // checks), the style is the theme's; elsewhere Fusion.
 #include "tests/window_fixture.h"
@@ -190,38 +191,49 @@ void TestContrast::verifySelectedTextReads()
 void TestContrast::edgesAndFocusStandOut_data()
 {
     QTest::addColumn<QPalette>("palette");
+    // Whether the palette's highlight already gives a focus that stands out,
+    // and so is the controls' own too: the user's colour is not changed.
+    QTest::addColumn<bool>("highlightKept");
 
     // Fusion's own, whatever the desktop's palette is.
     QPalette light = std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))
                              ->standardPalette();
     light.setResolveMask(~QPalette::ResolveMask(0));
-    QTest::newRow("light") << light;
-    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("light") << light << true;
+    QTest::newRow("dark") << darkPalette() << false;
     QPalette dim = darkPalette();
     dim.setColor(QPalette::Highlight, QColor(0x12, 0x40, 0x5a));
-    QTest::newRow("dark, a dim highlight") << dim;
-    QTest::newRow("black high contrast") << blackPalette();
+    QTest::newRow("dark, a dim highlight") << dim << false;
+    QTest::newRow("black high contrast") << blackPalette() << true;
     // Mid-tone windows whose white text stands at 4.5:1 or more: no edge that
     // Fusion darkens from a lighter colour stands out from them.
     QTest::newRow("mid grey, white text")
-            << windowPalette(QColor(0x70, 0x70, 0x70), Qt::white, QColor(0x30, 0x8c, 0xc6));
+            << windowPalette(QColor(0x70, 0x70, 0x70), Qt::white, QColor(0x30, 0x8c, 0xc6)) << false;
     QTest::newRow("mid blue, white text")
-            << windowPalette(QColor(0x3c, 0x6e, 0xb4), Qt::white, QColor(0x30, 0x8c, 0xc6));
+            << windowPalette(QColor(0x3c, 0x6e, 0xb4), Qt::white, QColor(0x30, 0x8c, 0xc6)) << false;
     // A bright highlight, whose focus Fusion caps in lightness.
     QPalette bright = light;
     bright.setColor(QPalette::Highlight, QColor(0x00, 0xaa, 0xee));
     bright.setColor(QPalette::HighlightedText, Qt::white);
-    QTest::newRow("light, a bright highlight") << bright;
+    QTest::newRow("light, a bright highlight") << bright << false;
 }
 
 void TestContrast::edgesAndFocusStandOut()
 {
     QFETCH(QPalette, palette);
+    QFETCH(bool, highlightKept);
 
     // Opened in the desktop's palette, then the desktop's palette changes.
     QVERIFY(WindowFixture::openWindow());
     QApplication::setPalette(palette);
     QCoreApplication::processEvents();
+    for (const char *name : { "txtKilometres", "cmdGo" }) {
+        const QColor own = control<QWidget>(name)->palette().color(QPalette::Highlight);
+        QVERIFY2((own == palette.color(QPalette::Highlight)) == highlightKept,
+                 qPrintable(QStringLiteral("%1's highlight %2 for the palette's %3")
+                                    .arg(QLatin1String(name), own.name(),
+                                         palette.color(QPalette::Highlight).name())));
+    }
 
     const Measured seen = measure();
     qInfo("box edge %.2f:1, button edge %.2f:1, focus on a box %.2f:1, on a button %.2f:1",

@@ -362,6 +362,12 @@ void TestEntryMark::signGrowsWithTheFont()
     QVERIFY2(rows >= std::max(small, line) * 3 / 4 && sign->height() <= litres->height(),
              qPrintable(QStringLiteral("a sign of %1 rows in a box %2 high, beside a line of %3")
                                 .arg(rows).arg(litres->height()).arg(line)));
+    // The mark grows the sign alone: the marked box's frame and its text's
+    // margin are the window's other boxes'.
+    const QLineEdit *kilometres = box("txtKilometres");
+    for (const QStyle::PixelMetric metric : { QStyle::PM_DefaultFrameWidth, QStyle::PM_LayoutLeftMargin })
+        QCOMPARE(litres->style()->pixelMetric(metric, nullptr, litres),
+                 kilometres->style()->pixelMetric(metric, nullptr, kilometres));
     // The box keeps the window's look once the mark is gone.
     litres->setText(QStringLiteral("45.4"));
     QCOMPARE(litres->style(), QApplication::style());

@@ -703,6 +703,10 @@ void TestNumberText::judgesWhatWasReadWhole_data()
             << QString("Read as 100: \u201c\u2068 x\u201d\u2069\u201d was not read");
     QTest::newRow("brackets: symbol before them") << "en_US" << cost << "$ (48.20)" << "";
     QTest::newRow("triangle: ja_JP") << "ja_JP" << cost << QString("\u25b21,200\u5186") << "";
+    QTest::newRow("triangle: after the number it is no minus") << "ja_JP" << cost << QString("1,200\u25b2")
+            << QString("Read as 1200: \u201c\u2068\u25b2\u2069\u201d was not read");
+    QTest::newRow("triangle: nor in the exponent") << "ja_JP" << cost << QString("1e\u25b23")
+            << QString("Read as 1: \u201c\u2068e\u25b23\u2069\u201d was not read");
     QTest::newRow("an override typed is isolated")
             << "en_US" << km << QString("100 \u202e25 km")
             << QString("Read as 100: \u201c\u2068 \u202e25 km\u2069\u201d was not read");
@@ -774,9 +778,18 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("multiplier: en_IN L is a litre, not a lakh") << "en_IN" << litres << "45 L" << "";
     QTest::newRow("multiplier: nor in the cost box") << "en_IN" << cost << "45 L"
             << QString("Read as 45: \u201c\u2068 L\u2069\u201d was not read");
+    QTest::newRow("multiplier: en_IN T is a thousand and a trillion") << "en_IN" << cost << "5T"
+            << QString("Read as 5: \u201c\u2068T\u2069\u201d was not read");
+    QTest::newRow("multiplier: the root's letters are no region's") << "und" << cost << "5K"
+            << QString("Read as 5: \u201c\u2068K\u2069\u201d was not read");
+    QTest::newRow("words: a region's own word stays there") << "de_DE" << cost << "62,10 TL"
+            << QString("Read as 62,1: \u201c\u2068 TL\u2069\u201d was not read");
     QTest::newRow("a long rest is cut") << "en_US" << km << QString("1" + QString(40, u'x'))
                                         << QString("Read as 1: \u201c\u2068" + QString(23, u'x')
                                                    + "\u2026\u2069\u201d was not read");
+    QTest::newRow("a rest as long as is shown is not cut") << "en_US" << km << QString("1" + QString(24, u'x'))
+                                        << QString("Read as 1: \u201c\u2068" + QString(24, u'x')
+                                                   + "\u2069\u201d was not read");
 }
 
 void TestNumberText::judgesWhatWasReadWhole()

@@ -82,6 +82,8 @@ private slots:
     void neverOutgrowsTheScreen();
     void measuresTheReportAsTheLabelDoes_data();
     void measuresTheReportAsTheLabelDoes();
+    void showsSixFiguresOfMoneyWhole_data();
+    void showsSixFiguresOfMoneyWhole();
 };
 
 // The desktop fonts the fit is measured in, each with the package that
@@ -160,14 +162,19 @@ void TestWindowFit::verifyControlsWhole()
 // All five lines of the widest report whole inside the output box.
 void TestWindowFit::verifyReportWhole()
 {
-    const QString widest = frmMainForm::widestReport(americanEnglish());
-    auto *output = control<QLabel>("lblOutput");
-    output->setText(widest);
-    const QString shown = widest.split(QStringLiteral("\r\n")).join(u'\n');
-    const QRect text = laidOutText(output, shown);
-    QVERIFY2(output->contentsRect().contains(text),
-             qPrintable(QStringLiteral("report %1 in %2").arg(describe(text),
-                                                               describe(output->contentsRect()))));
+    // The widest report, and a trip's own whose cost per mile has six
+    // figures: the money it stands for.
+    const RegionalSettings regional = americanEnglish();
+    const QString costly = FormatFiguresReport({ 1.0, 1.0, 1.0, -888888.88, 1.0 }, regional);
+    for (const QString &report : { frmMainForm::widestReport(regional), costly }) {
+        auto *output = control<QLabel>("lblOutput");
+        output->setText(report);
+        const QString shown = report.split(QStringLiteral("\r\n")).join(u'\n');
+        const QRect text = laidOutText(output, shown);
+        QVERIFY2(output->contentsRect().contains(text),
+                 qPrintable(QStringLiteral("report %1 in %2").arg(describe(text),
+                                                                   describe(output->contentsRect()))));
+    }
 }
 
 // Whether the window has grown as far as the screen lets it.
@@ -545,6 +552,41 @@ void TestWindowFit::measuresTheReportAsTheLabelDoes()
     const QSize measured = box.sizeHintFor(widest);
     box.setText(widest);
     QCOMPARE(measured, box.sizeHint());
+}
+
+// A cost per mile of six figures shows whole: in the regions whose money has
+// three decimals and a symbol of its own it is within a pixel of the widest
+// line, -8.88888e-308 (DejaVu Sans 18 pt).
+void TestWindowFit::showsSixFiguresOfMoneyWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("pointSize");
+
+    QTest::newRow("en_US 10") << "en_US" << 10;
+    QTest::newRow("ar_TN 18") << "ar_TN" << 18;
+    QTest::newRow("ar_LY 18") << "ar_LY" << 18;
+}
+
+void TestWindowFit::showsSixFiguresOfMoneyWhole()
+{
+    QFETCH(QString, locale);
+
+    QFETCH(int, pointSize);
+
+    // Large enough for the report, not the form, to decide the box's width.
+    useFont(QStringLiteral("DejaVu Sans"), pointSize);
+    const QString name = locale + QStringLiteral(".UTF-8");
+    const RegionalSettings regional = RegionalSettings::fromLocaleNames(name, name);
+    QVERIFY(WindowFixture::openWindow(regional));
+    if (keepsToTheScreen())
+        QSKIP("the screen is too small for the whole report at this size");
+    const QString report = FormatFiguresReport({ 1.0, 1.0, 1.0, -888888.88, 1.0 }, regional);
+    auto *output = control<QLabel>("lblOutput");
+    output->setText(report);
+    const QRect text = laidOutText(output, report.split(QStringLiteral("\r\n")).join(u'\n'));
+    QVERIFY2(output->contentsRect().contains(text),
+             qPrintable(QStringLiteral("report %1 in %2").arg(describe(text),
+                                                               describe(output->contentsRect()))));
 }
 
 QTEST_MAIN(TestWindowFit)

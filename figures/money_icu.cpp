@@ -13,6 +13,7 @@
 #include <unicode/numsys.h>
 #include <unicode/strenum.h>
 #include <unicode/ucurr.h>
+#include <unicode/uloc.h>
 #include <unicode/ures.h>
 
 #include <array>
@@ -30,20 +31,40 @@ icu::UnicodeString toIcu(const QString &text)
     return { reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()) };
 }
 
+// The locale whose data ICU opens for an id: the id itself, a parent, or
+// the default locale where ICU has nothing closer.
+icu::Locale bundleLocale(const char *id, UErrorCode &status)
+{
+    UResourceBundle *bundle = ures_open(nullptr, id, &status);
+    const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
+    const icu::Locale found(U_SUCCESS(status) && actual != nullptr ? actual : "");
+    ures_close(bundle);
+    return found;
+}
+
 // This tells whether ICU's data has the region. A name that it lacks falls
 // back to a bare language ("ia_FR" to ia) or to the root ("li_NL"). An
-// alias resolves ("sr_RS" to sr_Cyrl_RS).
+// alias resolves ("sr_RS" to sr_Cyrl_RS). ICU may also keep a region's data
+// under the name's likely script or language alone: ICU 76 keeps kok_IN as
+// kok_Deva_IN and cmn_TW as zh_Hant_TW, and writes their money so. That
+// counts only where ICU has data for that very name.
 bool icuHasRegion(const LocaleName &name, const std::string &id)
 {
     if (name.language.isEmpty() || name.territory.isEmpty())
         return false;
     UErrorCode status = U_ZERO_ERROR;
-    UResourceBundle *bundle = ures_open(nullptr, id.c_str(), &status);
-    const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
-    const icu::Locale found(U_SUCCESS(status) && actual != nullptr ? actual : "");
-    ures_close(bundle);
-    return U_SUCCESS(status) && QLatin1StringView(found.getLanguage()) == name.language
-            && QLatin1StringView(found.getCountry()) == name.territory;
+    const icu::Locale found = bundleLocale(id.c_str(), status);
+    if (U_SUCCESS(status) && QLatin1StringView(found.getLanguage()) == name.language
+        && QLatin1StringView(found.getCountry()) == name.territory)
+        return true;
+    status = U_ZERO_ERROR;
+    std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
+    uloc_addLikelySubtags(id.c_str(), likely.data(), int32_t(likely.size()), &status);
+    if (U_FAILURE(status))
+        return false;
+    const icu::Locale keptAs = bundleLocale(likely.data(), status);
+    return U_SUCCESS(status)
+            && QLatin1StringView(keptAs.getName()) == QLatin1StringView(likely.data());
 }
 
 // This finds ICU's numbering system whose digits start at zeroDigit:

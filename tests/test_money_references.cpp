@@ -117,6 +117,19 @@ QString strfmonWrites(const QString &locale, double value)
     return written < 0 ? QStringLiteral("strfmon failed") : QString::fromUtf8(text.data());
 }
 
+// strfmon writes Latin digits alone; the report writes money in the digits
+// of its general numbers (az_IR's are Persian where Qt has the region).
+QString inDigitsOfTheNumbers(const QString &text, const RegionalSettings &regional)
+{
+    const char32_t zero = FormatGeneralNumber(0.0, regional).toUcs4().value(0, U'0');
+    QString written;
+    for (const auto c : text.toUcs4()) {
+        const char32_t point = c >= U'0' && c <= U'9' ? zero + char32_t(c - U'0') : char32_t(c);
+        written += QString::fromUcs4(&point, 1);
+    }
+    return written;
+}
+
 void addLocaleRows(bool knownToIcu)
 {
     QTest::addColumn<QString>("locale");
@@ -162,7 +175,8 @@ void TestMoneyReferences::writesAsTheCLibraryElsewhere()
 
     const RegionalSettings regional = RegionalSettings::fromLocaleNames(locale, locale);
     for (const double value : Amounts)
-        QCOMPARE(FormatCurrencyValue(value, regional), strfmonWrites(locale, value));
+        QCOMPARE(FormatCurrencyValue(value, regional),
+                 inDigitsOfTheNumbers(strfmonWrites(locale, value), regional));
 }
 
 // Pairs of a numeric and a monetary locale, a seeded sample of all of them

@@ -778,8 +778,13 @@ void TestNumberText::judgesWhatWasReadWhole_data()
     QTest::newRow("multiplier: en_IN L is a litre, not a lakh") << "en_IN" << litres << "45 L" << "";
     QTest::newRow("multiplier: nor in the cost box") << "en_IN" << cost << "45 L"
             << QString("Read as 45: \u201c\u2068 L\u2069\u201d was not read");
-    QTest::newRow("multiplier: en_IN T is a thousand and a trillion") << "en_IN" << cost << "5T"
-            << QString("Read as 5: \u201c\u2068T\u2069\u201d was not read");
+    // CLDR 46 writes en_IN's trillion as LCr: T then stands for one power alone.
+    const RegionalSettings indian = RegionalSettings::fromLocaleNames(
+            QStringLiteral("en_IN.UTF-8"), QStringLiteral("en_IN.UTF-8"));
+    if (ConvertNumberText(u"5LCr", indian) != 5e12) {
+        QTest::newRow("multiplier: en_IN T is a thousand and a trillion") << "en_IN" << cost << "5T"
+                << QString("Read as 5: \u201c\u2068T\u2069\u201d was not read");
+    }
     QTest::newRow("multiplier: the root's letters are no region's") << "und" << cost << "5K"
             << QString("Read as 5: \u201c\u2068K\u2069\u201d was not read");
     QTest::newRow("words: a region's own word stays there") << "de_DE" << cost << "62,10 TL"

@@ -37,7 +37,7 @@ icu::Locale bundleLocale(const char *id, UErrorCode &status)
 {
     UResourceBundle *bundle = ures_open(nullptr, id, &status);
     const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
-    const icu::Locale found(U_SUCCESS(status) && actual != nullptr ? actual : "");
+    icu::Locale found(U_SUCCESS(status) && actual != nullptr ? actual : "");
     ures_close(bundle);
     return found;
 }
@@ -45,9 +45,9 @@ icu::Locale bundleLocale(const char *id, UErrorCode &status)
 // This tells whether ICU's data has the region. A name that it lacks falls
 // back to a bare language ("ia_FR" to ia) or to the root ("li_NL"). An
 // alias resolves ("sr_RS" to sr_Cyrl_RS). ICU may also keep a region's data
-// under the name's likely script or language alone: ICU 76 keeps kok_IN as
-// kok_Deva_IN and cmn_TW as zh_Hant_TW, and writes their money so. That
-// counts only where ICU has data for that very name.
+// under the name with its likely script alone: ICU 76 keeps kok_IN as
+// kok_Deva_IN. That counts where ICU has data for that very name, in the
+// same language (cmn_TW's likely name is zh_Hant_TW, another language).
 bool icuHasRegion(const LocaleName &name, const std::string &id)
 {
     if (name.language.isEmpty() || name.territory.isEmpty())

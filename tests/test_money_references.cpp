@@ -13,6 +13,7 @@
 
 #include <array>
 #include <set>
+#include <string_view>
 #include <locale.h>
 #include <monetary.h>
 
@@ -66,7 +67,12 @@ bool icuKnowsRegion(const QString &locale)
     UErrorCode status = U_ZERO_ERROR;
     std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
     uloc_addLikelySubtags(id.c_str(), likely.data(), int32_t(likely.size()), &status);
-    return listed.count(id) > 0 || (U_SUCCESS(status) && listed.count(likely.data()) > 0);
+    const bool sameLanguage = std::string_view(likely.data()).substr(0, name.language.size())
+                    == name.language.toStdString()
+            && (likely[std::size_t(name.language.size())] == '_'
+                || likely[std::size_t(name.language.size())] == 0);
+    return listed.count(id) > 0
+            || (U_SUCCESS(status) && sameLanguage && listed.count(likely.data()) > 0);
 }
 
 // The numbering systems of the digits that general numbers are written in.

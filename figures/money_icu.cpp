@@ -44,20 +44,22 @@ icu::Locale bundleLocale(const char *id, UErrorCode &status)
 
 // This tells whether ICU's data has the region. A name that it lacks falls
 // back to a bare language ("ia_FR" to ia) or to the root ("li_NL"). An
-// alias resolves ("sr_RS" to sr_Cyrl_RS). ICU may also keep a region's data
-// under the name with its likely script alone: ICU 76 keeps kok_IN as
-// kok_Deva_IN. That counts where ICU has data for that very name, in the
-// same language (cmn_TW's likely name is zh_Hant_TW, another language).
+// alias resolves ("sr_RS" to sr_Cyrl_RS). Where the language's data stands
+// under a script ICU 76 keeps kok_IN as kok_Deva_IN: a name that falls back
+// to its language with a script has the region under its likely name, where
+// ICU has data for that very name.
 bool icuHasRegion(const LocaleName &name, const std::string &id)
 {
     if (name.language.isEmpty() || name.territory.isEmpty())
         return false;
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale found = bundleLocale(id.c_str(), status);
-    if (U_SUCCESS(status) && QLatin1StringView(found.getLanguage()) == name.language
-        && QLatin1StringView(found.getCountry()) == name.territory)
+    if (U_FAILURE(status) || QLatin1StringView(found.getLanguage()) != name.language)
+        return false;
+    if (QLatin1StringView(found.getCountry()) == name.territory)
         return true;
-    status = U_ZERO_ERROR;
+    if (QLatin1StringView(found.getScript()).isEmpty() || found.getCountry()[0] != 0)
+        return false;
     std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
     uloc_addLikelySubtags(id.c_str(), likely.data(), int32_t(likely.size()), &status);
     if (U_FAILURE(status))

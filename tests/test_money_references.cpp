@@ -56,11 +56,9 @@ bool icuKnowsRegion(const QString &locale)
     if (name.territory.isEmpty())
         return false;
     static const std::set<std::string> listed = [] {
-        int32_t count = 0;
-        const icu::Locale *locales = icu::Locale::getAvailableLocales(count);
         std::set<std::string> names;
-        for (int32_t i = 0; i < count; ++i)
-            names.insert(locales[i].getName());
+        for (int32_t i = 0; i < uloc_countAvailable(); ++i)
+            names.insert(uloc_getAvailable(i));
         return names;
     }();
     const std::string id = icuName(name);

@@ -65,10 +65,10 @@ bool icuKnowsRegion(const QString &locale)
     UErrorCode status = U_ZERO_ERROR;
     std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
     uloc_addLikelySubtags(id.c_str(), likely.data(), int32_t(likely.size()), &status);
-    const bool sameLanguage = std::string_view(likely.data()).substr(0, name.language.size())
-                    == name.language.toStdString()
-            && (likely[std::size_t(name.language.size())] == '_'
-                || likely[std::size_t(name.language.size())] == 0);
+    const std::size_t length = std::size_t(name.language.size());
+    const bool sameLanguage =
+            std::string_view(likely.data()).substr(0, length) == name.language.toStdString()
+            && (likely[length] == '_' || likely[length] == 0);
     return listed.count(id) > 0
             || (U_SUCCESS(status) && sameLanguage && listed.count(likely.data()) > 0);
 }
